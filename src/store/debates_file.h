@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace palavrine {
+
+struct Tournament;
+
+bool writeDebates(Tournament& tournament, const std::string& path);
+// True when a debates array exists afterwards; `debatesLoaded` records whether it was consistent.
+bool readDebates(Tournament& tournament, const std::string& path);
+bool exportDebates(Tournament& tournament, const std::string& path);
+// Largest round number of the "Data/debates*.dat" files of any branch; 0 when there is none.
+int latestDebatesRound(const Tournament& tournament);
+
+} // namespace palavrine

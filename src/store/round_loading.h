@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace palavrine {
+
+struct Tournament;
+class Prompter;
+
+// The common reset of New, Open and Close.
+void resetTournament(Tournament& tournament);
+
+// Reads round `roundsDone`+1 of `branch` into the tournament and rebuilds its totals.
+bool loadRoundFiles(Tournament& tournament, int roundsDone, const std::string& branch, Prompter& prompter);
+// loadRoundFiles until it succeeds; unless `quiet`, asks Retry/Cancel after a failure.
+bool loadRound(Tournament& tournament, bool quiet, Prompter& prompter);
+
+} // namespace palavrine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace palavrine {
+
+struct Tournament;
+class Prompter;
+
+// Writes the first `count` teams of the list; `withResults` adds the rank and points lines.
+bool writeTeams(const Tournament& tournament, const std::string& path, int count, bool withResults);
+
+// Replaces the list of teams (and `branch`, `parent`, `knockout`) from the file; parse errors are
+// reported through `prompter` under "Palavrine Error". Sets `teamsLoaded` to the result.
+bool readTeams(Tournament& tournament, const std::string& path, Prompter& prompter);
+
+} // namespace palavrine

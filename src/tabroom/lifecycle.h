@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace palavrine {
+
+struct Tournament;
+class Prompter;
+
+// One line of the initialisation window of New: a template file and whether its copy succeeded.
+struct TemplateCopy {
+    std::string label; // "generic ballot.rtf..: " and the others, as the window shows them
+    bool copied = false;
+};
+
+// What New needs from its caller instead of windows: the report of the template copies, and the
+// settings dialog that names the tournament and enters its venues (OK assumed; it edits in place).
+struct NewTournamentSteps {
+    std::function<void(const std::vector<TemplateCopy>&)> showInitialisation;
+    std::function<void(Tournament&)> editSettings;
+};
+
+// The File menu's commands, with the path the user chose already known. Each returns whether a
+// tournament is open afterwards on the chosen file; every message goes through `prompter`.
+bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter);
+bool newTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                   const NewTournamentSteps& steps);
+// False when the user kept the open tournament.
+bool closeTournament(Tournament& tournament, Prompter& prompter);
+
+// "Close current tournament?" when one is open; true when the command may go on.
+bool confirmCloseCurrent(const Tournament& tournament, Prompter& prompter);
+
+// Folder that holds the templates copied into a new tournament.
+std::string templateFolder();
+
+} // namespace palavrine
