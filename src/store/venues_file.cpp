@@ -1,0 +1,113 @@
+// The venues file of a round: one line per venue, "<id> [SN] <name>" or "<id> <name>", CR LF.
+#include "store/venues_file.h"
+
+#include "model/tournament.h"
+#include "store/atomic_file.h"
+#include "store/number_scan.h"
+#include "store/paths.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+namespace palavrine {
+
+namespace {
+
+// Longer lines are cut; what follows up to the line end belongs to the same venue.
+constexpr std::size_t kMaxLineLength = 1022;
+// Longer names leave the slot's previous name in place.
+constexpr std::size_t kMaxVenueNameLength = 31;
+constexpr std::string_view kSpecialNeedsMark = "[SN]";
+
+// Splits `content` into lines ending in LF or CR LF; a last line without a line end still counts.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view content) : content_(content) {}
+
+    bool next(std::string_view& line) {
+        if (pos_ >= content_.size())
+            return false;
+        std::size_t end = content_.find('\n', pos_);
+        std::size_t following = end == std::string_view::npos ? content_.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = content_.size();
+        line = content_.substr(pos_, end - pos_);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.size() > kMaxLineLength)
+            line = line.substr(0, kMaxLineLength);
+        pos_ = following;
+        return true;
+    }
+
+  private:
+    std::string_view content_;
+    std::size_t pos_ = 0;
+};
+
+void readVenueLine(Venue& slot, std::string_view line, int32_t id) {
+    std::size_t nameStart = 0;
+    int32_t ignored = 0;
+    scanInt32(line, nameStart, ignored);
+    while (nameStart < line.size() && isBlank(line[nameStart]))
+        ++nameStart;
+    std::string_view rest = line.substr(nameStart);
+    slot.specialNeeds = rest.starts_with(kSpecialNeedsMark);
+    if (slot.specialNeeds) {
+        // The mark and one separating character; a mark at the line end leaves no name.
+        const std::size_t skip = kSpecialNeedsMark.size() + 1;
+        rest = rest.size() > skip ? rest.substr(skip) : std::string_view();
+    }
+    if (rest.size() <= kMaxVenueNameLength)
+        slot.name.assignBytes(rest);
+    slot.id = id;
+}
+
+} // namespace
+
+bool writeVenues(const Tournament& tournament, const std::string& path, bool force) {
+    const std::string fullPath = tournament.resolve(path);
+    if (!force && fileExists(fullPath))
+        return true;
+    std::string content;
+    const int count = std::clamp(tournament.venueCount, 0, kMaxVenues);
+    for (int index = 0; index < count; ++index) {
+        const Venue& venue = tournament.venues[static_cast<std::size_t>(index)];
+        content += std::to_string(venue.id);
+        content += venue.specialNeeds ? " [SN] " : " ";
+        content += venue.name.view();
+        content += "\r\n";
+    }
+    return writeFileAtomically(fullPath, content);
+}
+
+bool writeRoundVenues(const Tournament& tournament) {
+    return writeVenues(tournament, venuesPath(tournament.roundsDone + 1, tournament.branch.view()),
+                       tournament.isLatestRound);
+}
+
+bool readVenues(Tournament& tournament, const std::string& path) {
+    std::string content;
+    if (!readWholeFile(tournament.resolve(path), content)) {
+        tournament.venuesLoaded = false;
+        return false;
+    }
+    tournament.venueCount = 0;
+    LineReader lines(content);
+    std::string_view line;
+    // The table holds 128 venues; further lines are outside the format and are not read.
+    while (tournament.venueCount < kMaxVenues && lines.next(line)) {
+        const int32_t id = leadingInt32(line);
+        if (id == -1)
+            continue;
+        readVenueLine(tournament.venues[static_cast<std::size_t>(tournament.venueCount)], line, id);
+        ++tournament.venueCount;
+    }
+    tournament.venuesLoaded = true;
+    const int32_t largest = tournament.venueCount == 0 ? 0 : tournament.largestVenueId();
+    tournament.nextVenueId = largest == std::numeric_limits<int32_t>::max() ? largest : largest + 1;
+    return true;
+}
+
+} // namespace palavrine
