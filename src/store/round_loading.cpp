@@ -1,0 +1,128 @@
+// Reading one round of one branch into the tournament: its four data files, with the totals rebuilt
+// from the rounds before it.
+#include "store/round_loading.h"
+
+#include "adjudication/break_estimate.h"
+#include "draw/standings.h"
+#include "model/tournament.h"
+#include "results/tabs.h"
+#include "store/adjudicators_file.h"
+#include "store/debates_file.h"
+#include "store/paths.h"
+#include "store/teams_file.h"
+#include "store/venues_file.h"
+#include "tabroom/prompter.h"
+
+namespace palavrine {
+
+namespace {
+
+constexpr const char* kLoadRoundQuestion =
+    "There has been an error while reading one of the data files. Please look "
+    "at the reported file and line and try to correct it.";
+
+std::string fileNotFoundMessage(std::string_view path) {
+    return "The file " + std::string(path) + " could not be found.";
+}
+
+// The tab rebuild may name the file as it opened it; the message shows it relative to the tournament.
+std::string relativeToTournament(const Tournament& tournament, const std::string& path) {
+    if (!tournament.folder.empty() && path.compare(0, tournament.folder.size(), tournament.folder) == 0)
+        return path.substr(tournament.folder.size());
+    return path;
+}
+
+bool noLaterRoundExists(const Tournament& tournament, int roundsDone) {
+    const std::string prefix = "teams" + std::to_string(roundsDone + 2) + "-";
+    return matchingFiles(tournament.resolve("Data"), prefix, ".xml").empty();
+}
+
+// The tab rebuild reads the teams of every earlier round; when it stops half way the list in memory
+// may be an earlier round's, and a later save would write it over the current one. Put the current
+// round's teams back (the venues are read next anyway). Its errors were reported by the first read.
+void restoreCurrentTeams(Tournament& tournament, int round, const std::string& branch) {
+    tournament.resetRound(false);
+    tournament.branch.assignBytes(branch);
+    SilentPrompter silent;
+    readTeams(tournament, tournament.resolve(teamsPath(round, branch)), silent);
+}
+
+} // namespace
+
+void resetTournament(Tournament& tournament) {
+    tournament.fileName.clear();
+    tournament.name.clear();
+    tournament.teamSize = 2;
+    tournament.activeTeamCount = 0;
+    tournament.teamsPerDebate = kPositions;
+    tournament.knockout = false;
+    tournament.repeatless = 0;
+    tournament.roundsDone = 0;
+    tournament.venueCount = 0;
+    tournament.adjudAttribs = false;
+    tournament.venuesLoaded = true;
+    tournament.teamsLoaded = true;
+    tournament.adjudicatorsLoaded = true;
+    tournament.debatesLoaded = true;
+    tournament.isLatestRound = true;
+    tournament.resetRound(false);
+    tournament.clearTeams();
+    tournament.clearAdjudicators();
+    // Meetings belong to the tournament that was open; ids of the next one start over and would collide.
+    tournament.meetings.clear();
+    tournament.setDefaultPositionNames();
+    tournament.branch.assignBytes("main");
+    tournament.parent.assignBytes("main");
+}
+
+bool loadRoundFiles(Tournament& tournament, int roundsDone, const std::string& branchName,
+                    Prompter& prompter) {
+    // A copy: the caller may pass text that the readers below overwrite.
+    const std::string branch = branchName;
+    const int round = roundsDone + 1;
+    tournament.roundsDone = roundsDone;
+    tournament.branch.assignBytes(branch);
+
+    tournament.resetRound(false);
+    const bool teamsRead = readTeams(tournament, tournament.resolve(teamsPath(round, branch)), prompter);
+    const bool adjudicatorsRead =
+        readAdjudicators(tournament, tournament.resolve(adjudicatorsPath(round, branch)), prompter);
+    bool result = teamsRead && adjudicatorsRead;
+    tournament.isLatestRound = noLaterRoundExists(tournament, roundsDone);
+
+    // With no teams there are no totals to rebuild.
+    if (tournament.teamCount() > 0) {
+        std::string failedFile;
+        if (!ComputeTabs(tournament, false, prompter, &failedFile)) {
+            restoreCurrentTeams(tournament, round, branch);
+            if (result) {
+                const std::string shown = failedFile.empty() ? teamsPath(round, branch)
+                                                             : relativeToTournament(tournament, failedFile);
+                prompter.tell(kErrorTitle, fileNotFoundMessage(shown));
+            }
+            result = false;
+        }
+    }
+
+    const std::string venues = venuesPath(round, branch);
+    if (!readVenues(tournament, tournament.resolve(venues)) && result) {
+        prompter.tell(kErrorTitle, fileNotFoundMessage(venues));
+        result = false;
+    }
+    SortTeams(tournament, true);
+    readDebates(tournament, tournament.resolve(debatesPath(round, branch)));
+    updateBreakEstimate(tournament);
+    return result;
+}
+
+bool loadRound(Tournament& tournament, bool quiet, Prompter& prompter) {
+    const int roundsDone = tournament.roundsDone;
+    const std::string branch = tournament.branch.str();
+    while (!loadRoundFiles(tournament, roundsDone, branch, prompter)) {
+        if (quiet || !prompter.askRetryCancel(kErrorTitle, kLoadRoundQuestion))
+            return false;
+    }
+    return true;
+}
+
+} // namespace palavrine
