@@ -1,0 +1,41 @@
+// The break parameters of the main window as plain commands: store, re-estimate, save.
+#include "tabroom/break_parameters.h"
+
+#include "adjudication/break_estimate.h"
+#include "model/tournament.h"
+#include "store/settings_file.h"
+
+namespace palavrine {
+
+namespace {
+
+// Runs for a new value or to bring a missing estimate back; the settings file is rewritten only when
+// the value really changed, and only while a tournament is open (there is no file otherwise).
+bool changeBreakParameter(Tournament& tournament, int32_t Tournament::*field, int value) {
+    const bool changed = tournament.*field != value;
+    if (!changed && tournament.breakpointEstimate != -1)
+        return true;
+    tournament.*field = value;
+    updateBreakEstimate(tournament);
+    if (!changed || tournament.fileName.empty())
+        return true;
+    return writeSettings(tournament);
+}
+
+} // namespace
+
+bool changeBreakRounds(Tournament& tournament, int breakRounds) {
+    return changeBreakParameter(tournament, &Tournament::breakRounds, breakRounds);
+}
+
+bool changeBreakSize(Tournament& tournament, int breakSize) {
+    return changeBreakParameter(tournament, &Tournament::breakSize, breakSize);
+}
+
+bool settleBreakParametersAfterOpen(Tournament& tournament) {
+    if (tournament.breakRounds >= tournament.roundsDone || tournament.knockout)
+        return changeBreakSize(tournament, tournament.breakSize);
+    return changeBreakRounds(tournament, tournament.roundsDone);
+}
+
+} // namespace palavrine
