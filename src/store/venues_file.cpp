@@ -57,7 +57,7 @@ void readVenueLine(Venue& slot, std::string_view line, int32_t id) {
     if (slot.specialNeeds) {
         // The mark and one separating character; a mark at the line end leaves no name.
         const std::size_t skip = kSpecialNeedsMark.size() + 1;
-        rest = rest.size() > skip ? rest.substr(skip) : std::string_view();
+        rest = rest.substr(std::min(skip, rest.size()));
     }
     if (rest.size() <= kMaxVenueNameLength)
         slot.name.assignBytes(rest);
