@@ -43,7 +43,8 @@ template <std::size_t N> struct FixedText {
 
   private:
     void store(std::string_view text) {
-        std::memcpy(bytes.data(), text.data(), text.size());
+        if (!text.empty()) // memcpy from the null data of an empty view is undefined
+            std::memcpy(bytes.data(), text.data(), text.size());
         bytes[text.size()] = '\0';
     }
 };
