@@ -145,11 +145,14 @@ class TeamsReader : public XmlHandler {
     enum class State { Outside, InRound, InTeam, InMember };
 
     void startRound(const Attributes& attributes) {
+        // The writer converts branch names from the ANSI code page, so the exact inverse brings them
+        // back; folding to Latin-1 would change names with characters such as the euro sign, and the
+        // round's files would then be looked for under another name.
         for (const auto& [key, value] : attributes) {
             if (key == "name")
-                m_tournament.branch.assignBytes(latin1FromUtf8(value));
+                m_tournament.branch.assignBytes(ansiFromUtf8(value));
             else if (key == "parent")
-                m_tournament.parent.assignBytes(latin1FromUtf8(value));
+                m_tournament.parent.assignBytes(ansiFromUtf8(value));
             else if (key == "knockout")
                 m_tournament.knockout = !value.empty() && value.front() == 'y';
         }

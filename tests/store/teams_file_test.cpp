@@ -412,3 +412,29 @@ TEST(ReadTeams, Reads512TeamsAndAsManyMembersAsTheTeamSize) {
 
 } // namespace
 } // namespace palavrine
+
+namespace palavrine {
+namespace {
+
+// A branch named with a character outside Latin-1 (the euro sign, 0x80 in Windows-1252) must come
+// back as the same byte, or the round's files would be looked for under another name.
+TEST(ReadTeams, BranchNamesRoundTripThroughTheCodePage) {
+    test::TempFolder folder;
+    Tournament written;
+    written.folder = folder.path();
+    written.teamSize = 2;
+    written.branch.assignBytes("\x80uro");
+    written.parent.assignBytes("main");
+    ASSERT_TRUE(writeTeams(written, "teams1.xml", 0, false));
+    EXPECT_NE(folder.read("teams1.xml").find("name=\"\xE2\x82\xACuro\""), std::string::npos);
+
+    Tournament read;
+    read.folder = folder.path();
+    read.teamSize = 2;
+    test::ScriptedPrompter prompter;
+    ASSERT_TRUE(readTeams(read, "teams1.xml", prompter));
+    EXPECT_EQ(read.branch.view(), "\x80uro");
+}
+
+} // namespace
+} // namespace palavrine
