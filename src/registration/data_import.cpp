@@ -1,0 +1,124 @@
+#include "registration/data_import.h"
+
+#include "model/tournament.h"
+#include "registration/import_text.h"
+#include "store/adjudicators_file.h"
+#include "store/atomic_file.h"
+#include "store/paths.h"
+#include "store/round_loading.h"
+#include "store/teams_file.h"
+#include "tabroom/prompter.h"
+
+#include <string>
+
+namespace palavrine {
+
+namespace {
+
+std::string couldNotWrite(std::string_view path) {
+    return "Could not write '" + std::string(path) + "'.";
+}
+
+// Readers and writers resolve relative paths against the tournament they are given, so the import
+// tournament lives in the open tournament's folder.
+void startAfresh(const Tournament& tournament, Tournament& imported) {
+    resetTournament(imported);
+    imported.folder = tournament.folder;
+}
+
+bool checkAllowed(const Tournament& tournament, Prompter& prompter) {
+    if (isImportAllowed(tournament))
+        return true;
+    prompter.tell(kAlertTitle, kImportNotAllowedText);
+    return false;
+}
+
+// The table takes no more than its capacity; refusing the whole import is clearer than a silent cut.
+bool checkCapacity(int recordCount, int capacity, const char* records, Prompter& prompter) {
+    if (recordCount <= capacity)
+        return true;
+    prompter.tell(kAlertTitle, "The import holds " + std::to_string(recordCount) + " " + records +
+                                   ", more than the " + std::to_string(capacity) +
+                                   " a tournament can take. Nothing was imported.");
+    return false;
+}
+
+bool writeTemporaryFile(const Tournament& tournament, std::string_view path, const std::string& xml,
+                        Prompter& prompter) {
+    if (writeFileAtomically(tournament.resolve(path), xml))
+        return true;
+    prompter.tell(kAlertTitle, couldNotWrite(path));
+    return false;
+}
+
+} // namespace
+
+bool isImportAllowed(const Tournament& tournament) {
+    return !tournament.name.empty() && tournament.roundsDone == 0 && !tournament.isDrawn();
+}
+
+bool importTeamText(const Tournament& tournament, Tournament& imported, std::string_view text,
+                    Prompter& prompter) {
+    startAfresh(tournament, imported);
+    if (!checkAllowed(tournament, prompter))
+        return false;
+    const ImportConversion conversion = convertTeamText(text);
+    if (!checkCapacity(conversion.recordCount, kMaxTeams, "teams", prompter))
+        return false;
+    if (!writeTemporaryFile(tournament, kTeamsImportFile, conversion.xml, prompter))
+        return false;
+    return readTeams(imported, std::string(kTeamsImportFile), prompter);
+}
+
+bool importAdjudicatorText(const Tournament& tournament, Tournament& imported, std::string_view text,
+                           Prompter& prompter) {
+    startAfresh(tournament, imported);
+    if (!checkAllowed(tournament, prompter))
+        return false;
+    const ImportConversion conversion = convertAdjudicatorText(text);
+    if (!checkCapacity(conversion.recordCount, kMaxAdjudicators, "adjudicators", prompter))
+        return false;
+    if (!writeTemporaryFile(tournament, kAdjudicatorsImportFile, conversion.xml, prompter))
+        return false;
+    return readAdjudicators(imported, std::string(kAdjudicatorsImportFile), prompter);
+}
+
+bool acceptImport(Tournament& tournament, Tournament& imported, Prompter& prompter) {
+    if (!checkAllowed(tournament, prompter)) {
+        discardImport(imported);
+        return false;
+    }
+    const int round = tournament.roundsDone + 1;
+    // The teams file names its round's branch, and reading it sets the tournament's branch: written
+    // with the import's own "main", it would move a tournament on another branch over to "main".
+    imported.folder = tournament.folder;
+    imported.branch = tournament.branch;
+    imported.parent = tournament.parent;
+    imported.knockout = tournament.knockout;
+
+    bool written = true;
+    if (imported.adjudicatorCount() > 0 &&
+        prompter.askOkCancel(kAlertTitle, "Write updated adjudicators to disk?")) {
+        const std::string path = adjudicatorsPath(round, tournament.branch.view());
+        if (!writeAdjudicators(imported, path)) {
+            prompter.tell(kAlertTitle, couldNotWrite(path));
+            written = false;
+        }
+    }
+    if (imported.teamCount() > 0 && prompter.askOkCancel(kAlertTitle, "Write updated teams to disk?")) {
+        const std::string path = teamsPath(round, tournament.branch.view());
+        if (!writeTeams(imported, path, imported.teamCount(), false)) {
+            prompter.tell(kAlertTitle, couldNotWrite(path));
+            written = false;
+        }
+    }
+    discardImport(imported);
+    const bool loaded = loadRound(tournament, false, prompter);
+    return written && loaded;
+}
+
+void discardImport(Tournament& imported) {
+    resetTournament(imported);
+}
+
+} // namespace palavrine

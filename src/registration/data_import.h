@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+namespace palavrine {
+
+struct Tournament;
+class Prompter;
+
+// Import of teams or adjudicators from tab-separated text into a second `Tournament` object, the
+// import tournament, kept apart from the open tournament until the user accepts the import. The text
+// becomes a temporary file in the open tournament's "Data" folder (left there afterwards), which the
+// ordinary reader reads into the import tournament; compareTeams/compareAdjudicators show the
+// differences; acceptImport writes the import tournament's lists as the current round's files.
+
+inline constexpr std::string_view kTeamsImportFile = "Data/teams.$$$";
+inline constexpr std::string_view kAdjudicatorsImportFile = "Data/adjudicators.$$$";
+
+// Imports replace the registration, so they are allowed only before any round is completed or drawn.
+bool isImportAllowed(const Tournament& tournament);
+inline constexpr const char* kImportNotAllowedText =
+    "Teams and adjudicators can only be imported before the first round has been drawn.";
+
+// Resets `imported`, converts `text` (ANSI code page) and reads it into `imported`. Refused with a
+// message while an import is not allowed and when the text holds more records than a tournament can;
+// the open tournament is never changed. False also when the temporary file cannot be written or read.
+bool importTeamText(const Tournament& tournament, Tournament& imported, std::string_view text,
+                    Prompter& prompter);
+bool importAdjudicatorText(const Tournament& tournament, Tournament& imported, std::string_view text,
+                           Prompter& prompter);
+
+// OK of the review: asks "Write updated adjudicators to disk?" when the import holds adjudicators and
+// "Write updated teams to disk?" when it holds teams, writes what was confirmed as the files of the open
+// tournament's current round and branch, resets `imported` and reloads the round. False when a write
+// or the reload failed (the failed write is reported), or when an import is not allowed.
+bool acceptImport(Tournament& tournament, Tournament& imported, Prompter& prompter);
+
+// Cancel of the review: nothing is written.
+void discardImport(Tournament& imported);
+
+} // namespace palavrine
