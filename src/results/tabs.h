@@ -5,12 +5,25 @@
 namespace palavrine {
 
 struct Tournament;
+struct TabData;
 class Prompter;
+
+// Receives, while publishing, the data gathered up to each round in turn, with that round's draw
+// still loaded in the tournament, so that the round's pages can be written from it.
+class TabPagesWriter {
+  public:
+    virtual ~TabPagesWriter() = default;
+    virtual void writeRoundPages(const Tournament& tournament, const TabData& data, int round) = 0;
+};
 
 // Walks the round files of the branch from round 1 to `roundsDone`+1 and rebuilds every team's totals,
 // pull-ups, position history and speaker totals, and the meeting counts. Leaves the teams and venues
 // of the current round freshly read with no draw loaded. On failure `failedFile` (when given) names
 // the file that could not be read.
-bool ComputeTabs(Tournament& tournament, bool publish, Prompter& prompter, std::string* failedFile = nullptr);
+//
+// With `publish` set the totals are gathered but not stored, every round's output folder is created,
+// and `pages` (when given) writes each round's pages.
+bool ComputeTabs(Tournament& tournament, bool publish, Prompter& prompter, std::string* failedFile = nullptr,
+                 TabPagesWriter* pages = nullptr);
 
 } // namespace palavrine
