@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cli_options.h"
+
+#include <iosfwd>
+#include <vector>
+
+namespace palavrine::cli {
+
+class CliPrompter;
+
+enum ExitStatus { kExitSuccess = 0, kExitFailure = 1, kExitUsage = 2 };
+
+// What a running subcommand may use: data goes to `out`, every message to `err`.
+struct CliContext {
+    std::ostream& out;
+    std::ostream& err;
+    std::istream& in;
+    bool assumeYes = false;
+    CliPrompter& prompter;
+};
+
+// A subcommand: its arguments and help, and the function that runs it once they have been parsed.
+struct CliCommand {
+    CommandSpec spec;
+    int (*run)(const ParsedArguments& arguments, CliContext& context) = nullptr;
+};
+
+// Prints "palavrine-cli NAME: reason" and the hint to the command's help; returns kExitUsage.
+int usageError(const CommandSpec& spec, std::ostream& err, const std::string& reason);
+
+// The commands, in the order the program's help lists them.
+const std::vector<CliCommand>& cliCommands();
+
+CliCommand newCommand();
+CliCommand statusCommand();
+CliCommand importTeamsCommand();
+CliCommand importAdjudicatorsCommand();
+
+} // namespace palavrine::cli

@@ -1,0 +1,134 @@
+#include "cli_options.h"
+
+#include <algorithm>
+
+namespace palavrine::cli {
+
+namespace {
+
+const std::vector<OptionSpec>& commonOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--yes", "", "answer OK to every OK/Cancel question (without it: Cancel)", false},
+        {"--help", "", "show this help", false},
+    };
+    return options;
+}
+
+const OptionSpec* findOption(const CommandSpec& spec, const std::string& name) {
+    for (const auto* list : {&spec.options, &commonOptions()})
+        for (const OptionSpec& option : *list)
+            if (option.name == name)
+                return &option;
+    return nullptr;
+}
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            return false;
+        if (arg == "--help")
+            return true;
+    }
+    return false;
+}
+
+bool looksLikeOption(const std::string& word) {
+    return word.size() > 1 && word[0] == '-';
+}
+
+std::string optionColumn(const OptionSpec& option) {
+    return option.valueName.empty() ? option.name : option.name + " " + option.valueName;
+}
+
+} // namespace
+
+std::string ParsedArguments::value(const std::string& option, const std::string& fallback) const {
+    const auto found = options.find(option);
+    return found == options.end() ? fallback : found->second.back();
+}
+
+std::vector<std::string> ParsedArguments::values(const std::string& option) const {
+    const auto found = options.find(option);
+    return found == options.end() ? std::vector<std::string>() : found->second;
+}
+
+ParseOutcome parseArguments(const CommandSpec& spec, const std::vector<std::string>& args,
+                            ParsedArguments& parsed, std::string& error) {
+    if (asksForHelp(args))
+        return ParseOutcome::Help;
+    bool onlyPositionals = false;
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        const std::string& word = args[at];
+        if (onlyPositionals || !looksLikeOption(word)) {
+            parsed.positionals.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            onlyPositionals = true;
+            continue;
+        }
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const OptionSpec* option = findOption(spec, name);
+        if (!option) {
+            error = "unknown option '" + name + "'";
+            return ParseOutcome::UsageError;
+        }
+        std::string value;
+        if (option->valueName.empty()) {
+            if (equals != std::string::npos) {
+                error = "option '" + name + "' takes no value";
+                return ParseOutcome::UsageError;
+            }
+        } else if (equals != std::string::npos) {
+            value = word.substr(equals + 1);
+        } else if (at + 1 < args.size() && args[at + 1].rfind("--", 0) != 0) {
+            // A following option is not taken as the value: "--name --no-wudc" misses its name.
+            value = args[++at];
+        } else {
+            error = "option '" + name + "' needs a value (" + option->valueName + ")";
+            return ParseOutcome::UsageError;
+        }
+        auto& values = parsed.options[name];
+        if (!values.empty() && !option->repeatable && name != "--yes") {
+            error = "option '" + name + "' given more than once";
+            return ParseOutcome::UsageError;
+        }
+        values.push_back(value);
+    }
+    if (parsed.positionals.size() < spec.arguments.size()) {
+        error = "missing argument " + spec.arguments[parsed.positionals.size()];
+        return ParseOutcome::UsageError;
+    }
+    if (parsed.positionals.size() > spec.arguments.size()) {
+        error = "unexpected argument '" + parsed.positionals[spec.arguments.size()] + "'";
+        return ParseOutcome::UsageError;
+    }
+    return ParseOutcome::Run;
+}
+
+std::string commandUsage(const CommandSpec& spec) {
+    std::string usage = "Usage: palavrine-cli " + spec.name;
+    for (const std::string& argument : spec.arguments)
+        usage += " " + argument;
+    for (const OptionSpec& option : spec.options)
+        usage += " [" + optionColumn(option) + "]" + (option.repeatable ? "..." : "");
+    return usage + " [--yes]\n";
+}
+
+std::string commandHelp(const CommandSpec& spec) {
+    std::string help = commandUsage(spec) + "\n" + spec.description;
+    std::size_t width = 0;
+    for (const auto* list : {&spec.options, &commonOptions()})
+        for (const OptionSpec& option : *list)
+            width = std::max(width, optionColumn(option).size());
+    help += "\nOptions:\n";
+    for (const auto* list : {&spec.options, &commonOptions()})
+        for (const OptionSpec& option : *list) {
+            const std::string column = optionColumn(option);
+            help += "  " + column + std::string(width - column.size() + 2, ' ') + option.help + "\n";
+        }
+    return help;
+}
+
+} // namespace palavrine::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace palavrine::cli {
+
+// One option of a command: "--name VALUE" (also "--name=VALUE") or a flag such as "--no-wudc".
+struct OptionSpec {
+    std::string name;      // with the leading "--"
+    std::string valueName; // empty for a flag
+    std::string help;
+    bool repeatable = false;
+};
+
+// What a command accepts, and the words of its help.
+struct CommandSpec {
+    std::string name;
+    std::string summary;                // one line for the program's list of commands
+    std::vector<std::string> arguments; // names of the positional arguments, all required
+    std::vector<OptionSpec> options;    // --yes and --help are added to every command
+    std::string description;            // paragraphs for the command's help, each line ending in "\n"
+};
+
+struct ParsedArguments {
+    std::vector<std::string> positionals;
+    std::map<std::string, std::vector<std::string>> options; // a flag holds one empty value
+
+    bool has(const std::string& option) const { return options.count(option) > 0; }
+    // The option's (last) value, or `fallback` when it was not given.
+    std::string value(const std::string& option, const std::string& fallback = {}) const;
+    std::vector<std::string> values(const std::string& option) const;
+};
+
+enum class ParseOutcome { Run, Help, UsageError };
+
+// Reads `args` (the words after the command name) against `spec`. "--help" anywhere before "--" asks
+// for help; after "--" every word is positional. A usage error leaves its reason in `error`.
+ParseOutcome parseArguments(const CommandSpec& spec, const std::vector<std::string>& args,
+                            ParsedArguments& parsed, std::string& error);
+
+// "Usage: palavrine-cli NAME ARG... [--option VALUE]..." and the rest of the command's help.
+std::string commandUsage(const CommandSpec& spec);
+std::string commandHelp(const CommandSpec& spec);
+
+} // namespace palavrine::cli

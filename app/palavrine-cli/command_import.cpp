@@ -1,0 +1,113 @@
+// palavrine-cli import-teams / import-adjudicators: replaces the registration of the current round
+// (before the first draw) from tab-separated text, accepting every difference the review would show.
+// Naming the file on the command line is the confirmation the review's OK asks for.
+#include "cli_command.h"
+#include "cli_prompter.h"
+
+#include "model/tournament.h"
+#include "registration/data_import.h"
+#include "registration/import_comparison.h"
+#include "store/atomic_file.h"
+#include "tabroom/lifecycle.h"
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+namespace palavrine::cli {
+
+namespace {
+
+enum class ImportKind { Teams, Adjudicators };
+
+bool readText(const std::string& file, std::istream& in, std::string& text) {
+    if (file != "-")
+        return readWholeFile(file, text);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+void printComparison(std::ostream& out, const ImportComparison& comparison) {
+    const std::pair<const char*, const std::vector<ImportItem>*> groups[] = {
+        {"Unchanged", &comparison.unchanged},
+        {"Changed", &comparison.changed},
+        {"Removed", &comparison.removed},
+        {"Added", &comparison.added},
+    };
+    for (const auto& [label, items] : groups)
+        for (const ImportItem& item : *items)
+            out << label << ": " << item.name << "\n";
+}
+
+int runImport(ImportKind kind, const ParsedArguments& arguments, CliContext& context) {
+    const std::string& file = arguments.positionals[1];
+    const char* records = kind == ImportKind::Teams ? "teams" : "adjudicators";
+    std::string text;
+    if (!readText(file, context.in, text)) {
+        context.err << "palavrine-cli: could not read '" << file << "'\n";
+        return kExitFailure;
+    }
+    Tournament tournament;
+    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
+        return kExitFailure;
+
+    Tournament imported;
+    const bool read = kind == ImportKind::Teams
+                          ? importTeamText(tournament, imported, text, context.prompter)
+                          : importAdjudicatorText(tournament, imported, text, context.prompter);
+    if (!read)
+        return kExitFailure;
+    const int count = kind == ImportKind::Teams ? imported.teamCount() : imported.adjudicatorCount();
+    if (count == 0) {
+        context.err << "palavrine-cli: no " << records << " found in '" << file << "'; nothing was written\n";
+        return kExitFailure;
+    }
+    printComparison(context.out, kind == ImportKind::Teams ? compareTeams(tournament, imported)
+                                                           : compareAdjudicators(tournament, imported));
+    CliPrompter confirming(context.err, true);
+    return acceptImport(tournament, imported, confirming) ? kExitSuccess : kExitFailure;
+}
+
+int runImportTeams(const ParsedArguments& arguments, CliContext& context) {
+    return runImport(ImportKind::Teams, arguments, context);
+}
+
+int runImportAdjudicators(const ParsedArguments& arguments, CliContext& context) {
+    return runImport(ImportKind::Adjudicators, arguments, context);
+}
+
+CliCommand importCommand(const char* name, const char* summary, const char* lineFormat) {
+    CliCommand command;
+    command.spec.name = name;
+    command.spec.summary = summary;
+    command.spec.arguments = {"PATH.trm", "FILE"};
+    command.spec.description =
+        std::string("Reads FILE (tab-separated text in the ANSI code page; '-' reads standard input),\n"
+                    "prints how it differs from the registered list (Unchanged, Changed, Removed,\n"
+                    "Added) and writes it as the list of the current round. Refused once a round\n"
+                    "has been completed or drawn.\n\n") +
+        lineFormat;
+    return command;
+}
+
+} // namespace
+
+CliCommand importTeamsCommand() {
+    CliCommand command =
+        importCommand("import-teams", "replace the teams from tab-separated text",
+                      "One team per line: name, speaker 1, speaker 2, institution, special needs (y),\n"
+                      "second language (y), active (n makes the team inactive).\n");
+    command.run = runImportTeams;
+    return command;
+}
+
+CliCommand importAdjudicatorsCommand() {
+    CliCommand command =
+        importCommand("import-adjudicators", "replace the adjudicators from tab-separated text",
+                      "One adjudicator per line: name, institution, second institution, class, special\n"
+                      "needs (y). A single digit in the third field is the class (no second institution).\n");
+    command.run = runImportAdjudicators;
+    return command;
+}
+
+} // namespace palavrine::cli

@@ -1,0 +1,45 @@
+// palavrine-cli status: the main window's report of an open tournament, one value per line.
+#include "cli_command.h"
+#include "cli_prompter.h"
+
+#include "model/tournament.h"
+#include "store/codepage.h"
+#include "tabroom/lifecycle.h"
+#include "tabroom/status_text.h"
+
+#include <ostream>
+
+namespace palavrine::cli {
+
+namespace {
+
+int runStatus(const ParsedArguments& arguments, CliContext& context) {
+    Tournament tournament;
+    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
+        return kExitFailure;
+    warnAboutDamagedDebates(tournament, context.prompter);
+    context.out << "Tournament name: " << utf8FromAnsi(tournament.name) << "\n"
+                << "Active teams: " << tournament.activeTeamCount << "\n"
+                << "Current position: " << utf8FromAnsi(roundStatusText(tournament)) << "\n"
+                << "Breakpoint estimate: " << breakValueText(tournament.breakpointEstimate) << "\n"
+                << "Relevant debates: " << breakValueText(tournament.relevantDebates) << "\n";
+    // The report shows what could be read; a round that did not load completely is still a failure.
+    const bool roundLoaded =
+        tournament.teamsLoaded && tournament.adjudicatorsLoaded && tournament.venuesLoaded;
+    return roundLoaded ? kExitSuccess : kExitFailure;
+}
+
+} // namespace
+
+CliCommand statusCommand() {
+    CliCommand command;
+    command.spec.name = "status";
+    command.spec.summary = "show the name, teams, current round and break estimate";
+    command.spec.arguments = {"PATH.trm"};
+    command.spec.description = "Opens the tournament and prints what the main window reports about it.\n"
+                               "The exit status is 1 when the current round's files could not all be read.\n";
+    command.run = runStatus;
+    return command;
+}
+
+} // namespace palavrine::cli

@@ -1,0 +1,23 @@
+#include "cli_command.h"
+
+#include <ostream>
+
+namespace palavrine::cli {
+
+const std::vector<CliCommand>& cliCommands() {
+    static const std::vector<CliCommand> commands = {
+        newCommand(),
+        statusCommand(),
+        importTeamsCommand(),
+        importAdjudicatorsCommand(),
+    };
+    return commands;
+}
+
+int usageError(const CommandSpec& spec, std::ostream& err, const std::string& reason) {
+    err << "palavrine-cli " << spec.name << ": " << reason << "\n"
+        << "Try 'palavrine-cli " << spec.name << " --help'.\n";
+    return kExitUsage;
+}
+
+} // namespace palavrine::cli
