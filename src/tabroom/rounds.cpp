@@ -1,0 +1,137 @@
+// Moving between the rounds and branches stored in a tournament folder, and starting new branches.
+#include "tabroom/rounds.h"
+
+#include "model/tournament.h"
+#include "store/adjudicators_file.h"
+#include "store/atomic_file.h"
+#include "store/codepage.h"
+#include "store/paths.h"
+#include "store/round_loading.h"
+#include "store/teams_file.h"
+#include "store/venues_file.h"
+#include "tabroom/prompter.h"
+#include "tabroom/registration_pages.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+namespace palavrine {
+
+namespace {
+
+constexpr std::string_view kTeamsPrefix = "teams";
+constexpr std::string_view kXmlSuffix = ".xml";
+// No tournament has this many rounds; a larger number in a stray file name would only make the
+// round list absurdly long.
+constexpr int kLargestRoundNumber = 9999;
+
+// The round number directly after "teams" in a teams file name; none when there is no number.
+std::optional<int> roundNumberOf(std::string_view fileName) {
+    const std::string_view rest = fileName.substr(kTeamsPrefix.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (error != std::errc() || end == rest.data() || number < 1 || number > kLargestRoundNumber)
+        return std::nullopt;
+    return number;
+}
+
+std::vector<std::string> teamsFiles(const Tournament& tournament) {
+    return matchingFiles(tournament.resolve("Data"), kTeamsPrefix, kXmlSuffix);
+}
+
+bool isForbiddenInFileName(unsigned char c) {
+    return c < 0x20 || c == 0x7f ||
+           std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool isBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+// A half-made branch would show up in the round list and block its name; it did not exist before.
+void removeBranchFiles(const Tournament& tournament, int round, std::string_view branch) {
+    std::remove(tournament.resolve(teamsPath(round, branch)).c_str());
+    std::remove(tournament.resolve(adjudicatorsPath(round, branch)).c_str());
+    std::remove(tournament.resolve(venuesPath(round, branch)).c_str());
+}
+
+} // namespace
+
+std::string branchNameProblem(const Tournament& tournament, std::string_view name) {
+    if (isBlank(name))
+        return "Please enter a name for the new branch.";
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return isForbiddenInFileName(static_cast<unsigned char>(c)); }))
+        return "A branch name cannot contain any of the characters / \\ : * ? \" < > | or control "
+               "characters.";
+    if (name.size() > decltype(tournament.branch)::capacity)
+        return "The branch name is too long.";
+    if (fileExists(tournament.resolve(teamsPath(tournament.roundsDone + 1, name))))
+        return "The branch '" + std::string(name) +
+               "' already exists for this round. Please choose another name, or select it with 'Select other "
+               "round'.";
+    return {};
+}
+
+bool startBranch(Tournament& tournament, const std::string& newName, Prompter& prompter) {
+    const std::string problem = branchNameProblem(tournament, newName);
+    if (!problem.empty()) {
+        prompter.tell(kAlertTitle, problem);
+        return false;
+    }
+    const int round = tournament.roundsDone + 1;
+    const std::string oldBranch = tournament.branch.str();
+    tournament.branch.assignBytes(newName);
+    const bool written = writeTeams(tournament, teamsPath(round, newName), tournament.teamCount(), false) &&
+                         writeAdjudicators(tournament, adjudicatorsPath(round, newName)) &&
+                         writeVenues(tournament, venuesPath(round, newName), true);
+    if (!written) {
+        removeBranchFiles(tournament, round, newName);
+        tournament.branch.assignBytes(oldBranch);
+        prompter.tell(kAlertTitle, "Could not write the files of the new branch '" + newName +
+                                       "'. Do you have write access to the tournament's 'Data' folder?");
+        return false;
+    }
+    tournament.resetRound(false);
+    return true;
+}
+
+std::vector<int> availableRounds(const Tournament& tournament) {
+    int largest = 0;
+    for (const std::string& file : teamsFiles(tournament))
+        if (const std::optional<int> number = roundNumberOf(file))
+            largest = std::max(largest, *number);
+    std::vector<int> rounds;
+    for (int round = 0; round < largest; ++round)
+        rounds.push_back(round);
+    return rounds;
+}
+
+std::vector<std::string> branchesOfRound(const Tournament& tournament, int completedRounds) {
+    std::vector<std::string> branches;
+    for (const std::string& file : teamsFiles(tournament)) {
+        const std::optional<int> number = roundNumberOf(file);
+        const std::size_t dash = file.find('-');
+        if (!number || *number != completedRounds + 1 || dash == std::string::npos)
+            continue;
+        const std::size_t end = file.size() - kXmlSuffix.size();
+        if (dash + 1 > end)
+            continue;
+        // File names are UTF-8 on disk; branches are held in the ANSI code page.
+        branches.push_back(ansiFromUtf8(std::string_view(file).substr(dash + 1, end - dash - 1)));
+    }
+    return branches;
+}
+
+bool chooseRound(Tournament& tournament, int rounds, const std::string& branch, Prompter& prompter) {
+    tournament.roundsDone = rounds;
+    tournament.branch.assignBytes(branch);
+    if (!loadRound(tournament, false, prompter))
+        return false;
+    // Pages from a half-read round would publish wrong data.
+    return publishRegistrationPages(tournament, prompter, true);
+}
+
+} // namespace palavrine
