@@ -83,7 +83,8 @@ class SettingsForm {
     bool venueNameEnter();
 
     // OK: refuses a blank tournament name with a message ("Palavrine Alert"), returning false so the
-    // dialog stays open; otherwise stores the name, the WUDC box and every venue through setVenue.
+    // dialog stays open; otherwise stores the name, the WUDC box (while it is enabled) and every venue
+    // through setVenue.
     bool apply(Tournament& tournament, Prompter& prompter) const;
 
   private:
