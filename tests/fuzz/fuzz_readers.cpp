@@ -5,6 +5,7 @@
 #include "model/tournament.h"
 #include "store/adjudicators_file.h"
 #include "store/debates_file.h"
+#include "store/round_loading.h"
 #include "store/settings_file.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
@@ -25,12 +26,46 @@ constexpr int kRoundsPerReader = 3000;
 
 // Tokens that steer mutations into the places where readers count, index or convert.
 const std::vector<std::string> kInterestingTokens = {
-    "-1",         "-2",          "0",        "4",          "5",       "128",     "129",    "255",
-    "256",        "512",         "513",      "2147483647", "-2147483648", "99999999999999999999",
-    "(",          ")",           "(9)p",     "p",          "[SN]",    "[SN] ",   "\r\n",   "\n",
-    "<team>",     "</team>",     "<member name='x'>", "</member>", "<positions>9 </positions>",
-    "<home>",     "</home>",     "<attrib nr='7'>", "<teamconflict>1</teamconflict>", "&amp;",
-    "\xC3",       "\xE2\x82",    "\xF0\x9F\x98", "\xFF",   "=",       "venue = ", "breakpar = ", "teamsize = 9",
+    "-1",
+    "-2",
+    "0",
+    "4",
+    "5",
+    "128",
+    "129",
+    "255",
+    "256",
+    "512",
+    "513",
+    "2147483647",
+    "-2147483648",
+    "99999999999999999999",
+    "(",
+    ")",
+    "(9)p",
+    "p",
+    "[SN]",
+    "[SN] ",
+    "\r\n",
+    "\n",
+    "<team>",
+    "</team>",
+    "<member name='x'>",
+    "</member>",
+    "<positions>9 </positions>",
+    "<home>",
+    "</home>",
+    "<attrib nr='7'>",
+    "<teamconflict>1</teamconflict>",
+    "&amp;",
+    "\xC3",
+    "\xE2\x82",
+    "\xF0\x9F\x98",
+    "\xFF",
+    "=",
+    "venue = ",
+    "breakpar = ",
+    "teamsize = 9",
 };
 
 class Mutator {
@@ -55,8 +90,8 @@ class Mutator {
                 }
                 break;
             case 3: // insert a token
-                data.insert(data.empty() ? 0 : pos(data), kInterestingTokens[static_cast<std::size_t>(
-                                                              below(static_cast<int>(kInterestingTokens.size())))]);
+                data.insert(data.empty() ? 0 : pos(data), kInterestingTokens[static_cast<std::size_t>(below(
+                                                              static_cast<int>(kInterestingTokens.size())))]);
                 break;
             case 4: // duplicate a chunk, which grows record counts past capacities
                 if (!data.empty()) {
@@ -68,8 +103,9 @@ class Mutator {
                 }
                 break;
             case 5: // a very long line
-                data.insert(data.empty() ? 0 : pos(data), std::string(static_cast<std::size_t>(500 + below(3000)),
-                                                                      static_cast<char>('A' + below(26))));
+                data.insert(data.empty() ? 0 : pos(data),
+                            std::string(static_cast<std::size_t>(500 + below(3000)),
+                                        static_cast<char>('A' + below(26))));
                 break;
             default: // overwrite a byte with anything
                 if (!data.empty())
@@ -136,15 +172,20 @@ struct FuzzReaders : ::testing::Test {
 
     std::string fixture(const std::string& relative) { return folder.read(relative); }
 
+    // Runs `read` over mutated copies of the seeds; `read` reports whether the file was accepted.
+    // Both outcomes must occur, or the mutations are not reaching the reader's decisions.
     void fuzz(const std::vector<std::string>& seeds, const std::string& target, unsigned seed,
-              const std::function<void()>& read) {
+              const std::function<bool()>& read, bool someRejected = true) {
         Mutator mutator(seed);
+        int accepted = 0;
         for (int round = 0; round < kRoundsPerReader; ++round) {
-            std::string data = mutator.below(10) == 0 ? mutator.randomBytes()
-                                                      : mutator.mutate(seeds[static_cast<std::size_t>(
-                                                            mutator.below(static_cast<int>(seeds.size())))]);
+            std::string data =
+                mutator.below(10) == 0
+                    ? mutator.randomBytes()
+                    : mutator.mutate(
+                          seeds[static_cast<std::size_t>(mutator.below(static_cast<int>(seeds.size())))]);
             folder.write(target, data);
-            read();
+            accepted += read() ? 1 : 0;
             expectConsistent(t);
             if (HasFatalFailure()) {
                 ADD_FAILURE() << "after input #" << round << " of " << data.size() << " bytes";
@@ -152,28 +193,31 @@ struct FuzzReaders : ::testing::Test {
             }
             prompter.messages.clear();
         }
+        EXPECT_GT(accepted, 0);
+        if (someRejected)
+            EXPECT_LT(accepted, kRoundsPerReader);
     }
 };
 
 TEST_F(FuzzReaders, TeamsFile) {
     std::vector<std::string> seeds = {fixture("Data/teams1-main.xml"), fixture("Data/teams4-main.xml")};
-    fuzz(seeds, "Data/fuzz.xml", 1, [&] { readTeams(t, "Data/fuzz.xml", prompter); });
+    fuzz(seeds, "Data/fuzz.xml", 1, [&] { return readTeams(t, "Data/fuzz.xml", prompter); });
 }
 
 TEST_F(FuzzReaders, TeamsFileWithLargerTeams) {
     t.teamSize = 3;
     std::vector<std::string> seeds = {fixture("Data/teams4-main.xml")};
-    fuzz(seeds, "Data/fuzz.xml", 2, [&] { readTeams(t, "Data/fuzz.xml", prompter); });
+    fuzz(seeds, "Data/fuzz.xml", 2, [&] { return readTeams(t, "Data/fuzz.xml", prompter); });
 }
 
 TEST_F(FuzzReaders, AdjudicatorsFile) {
     std::vector<std::string> seeds = {fixture("Data/adjudicators4-main.xml")};
-    fuzz(seeds, "Data/fuzz.xml", 3, [&] { readAdjudicators(t, "Data/fuzz.xml", prompter); });
+    fuzz(seeds, "Data/fuzz.xml", 3, [&] { return readAdjudicators(t, "Data/fuzz.xml", prompter); });
 }
 
 TEST_F(FuzzReaders, VenuesFile) {
     std::vector<std::string> seeds = {fixture("Data/venues4-main.dat")};
-    fuzz(seeds, "Data/fuzz.dat", 4, [&] { readVenues(t, "Data/fuzz.dat"); });
+    fuzz(seeds, "Data/fuzz.dat", 4, [&] { return readVenues(t, "Data/fuzz.dat") && t.venueCount > 0; });
 }
 
 TEST_F(FuzzReaders, DebatesFileAgainstALoadedRound) {
@@ -182,12 +226,31 @@ TEST_F(FuzzReaders, DebatesFileAgainstALoadedRound) {
     ASSERT_TRUE(readVenues(t, "Data/venues4-main.dat"));
     std::vector<std::string> seeds = {fixture("Data/debates1-main.dat"), fixture("Data/debates3-main.dat"),
                                       fixture("Data/debates4-main.dat")};
-    fuzz(seeds, "Data/fuzz.dat", 5, [&] { readDebates(t, "Data/fuzz.dat"); });
+    fuzz(seeds, "Data/fuzz.dat", 5, [&] { return readDebates(t, "Data/fuzz.dat") && t.debatesLoaded; });
 }
 
 TEST_F(FuzzReaders, SettingsFile) {
     std::vector<std::string> seeds = {fixture("three-rounds.trm")};
-    fuzz(seeds, "fuzz.trm", 6, [&] { readSettings(t, folder.file("fuzz.trm")); });
+    fuzz(seeds, "fuzz.trm", 6, [&] { return readSettings(t, folder.file("fuzz.trm")); });
+}
+
+// Damaged files of earlier rounds reach the tab rebuild through an ordinary load of the current round.
+TEST_F(FuzzReaders, EarlierRoundsThroughTheTabRebuild) {
+    ASSERT_TRUE(readSettings(t, folder.file("three-rounds.trm")));
+    const std::vector<std::string> targets = {"Data/teams2-main.xml", "Data/debates2-main.dat",
+                                              "Data/venues1-main.dat", "Data/debates3-main.dat"};
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        std::string original = fixture(targets[i]);
+        fuzz(
+            {original}, targets[i], 10 + static_cast<unsigned>(i),
+            [&] {
+                t.roundsDone = 3;
+                t.branch.assignBytes("main");
+                return loadRound(t, true, prompter) && t.debatesLoaded;
+            },
+            /*someRejected=*/false); // the rebuild passes over damaged venues files
+        folder.write(targets[i], original);
+    }
 }
 
 } // namespace
