@@ -1,6 +1,9 @@
 // Integer and token scanning for the plain-text data files.
 #include "store/number_scan.h"
 
+#include "store/xml_text.h"
+
+#include <algorithm>
 #include <limits>
 
 namespace palavrine {
@@ -10,32 +13,13 @@ bool isBlank(char c) {
 }
 
 bool scanInt32(std::string_view text, std::size_t& pos, int32_t& value) {
-    std::size_t cursor = pos;
-    while (cursor < text.size() && isBlank(text[cursor]))
-        ++cursor;
-    bool negative = false;
-    if (cursor < text.size() && (text[cursor] == '+' || text[cursor] == '-')) {
-        negative = text[cursor] == '-';
-        ++cursor;
-    }
-    const std::size_t digitsStart = cursor;
-    // Accumulated as a magnitude that stops growing past the int32 range, so no digit count overflows.
-    constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    int64_t magnitude = 0;
-    while (cursor < text.size() && text[cursor] >= '0' && text[cursor] <= '9') {
-        if (magnitude <= limit)
-            magnitude = magnitude * 10 + (text[cursor] - '0');
-        ++cursor;
-    }
-    if (cursor == digitsStart)
+    std::size_t consumed = 0;
+    const long number = parseLong(text.substr(std::min(pos, text.size())), &consumed);
+    if (consumed == 0)
         return false;
-    int64_t signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > std::numeric_limits<int32_t>::max())
-        signedValue = std::numeric_limits<int32_t>::max();
-    if (signedValue < std::numeric_limits<int32_t>::min())
-        signedValue = std::numeric_limits<int32_t>::min();
-    value = static_cast<int32_t>(signedValue);
-    pos = cursor;
+    value = static_cast<int32_t>(
+        std::clamp<long>(number, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    pos += consumed;
     return true;
 }
 
