@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/draw_options.h"
 #include "model/records.h"
 
 #include <array>
@@ -71,6 +72,12 @@ struct Tournament {
     bool wudcRules = true;
     bool optimizePullups = true;
     bool adjudAttribs = false;
+
+    // Options of the round's latest draw, stored by round creation before it draws.
+    DrawOptions drawOptions;
+    // Every team has held all four positions within its position history; set by the power-pairing
+    // draw, it chooses how allowed positions are counted.
+    bool allPositionsSeen = false;
 
     // Earlier meetings of (team ident, adjudicator id) on this branch; filled by the tab rebuild.
     std::map<std::pair<int32_t, int32_t>, int32_t> meetings;
