@@ -66,6 +66,7 @@ class PositionSets {
     void setRounding(bool rounding) { m_rounding = rounding; }
 
     const std::vector<Set>& sets() const { return m_sets; }
+    bool isCounted(int key) const { return m_present[static_cast<std::size_t>(key)] != 0; }
     int setEntryOf(int key) const { return m_setEntry[static_cast<std::size_t>(key)]; }
     SetIndex setIndexOf(int key) const { return m_setIndex[static_cast<std::size_t>(key)]; }
 
@@ -84,6 +85,7 @@ class PositionSets {
     std::vector<int> m_states; // one per set; a new set starts at 1
     std::vector<int> m_setEntry;
     std::vector<SetIndex> m_setIndex;
+    std::vector<char> m_present;
 
   private:
     void raiseStamp();
@@ -107,7 +109,11 @@ class SetStatesInterface : public PositionSets {
     // nextPosition(); otherwise choosing pull-ups.
     void computeStates(bool filling);
 
-    int stateOfTeam(int key) const { return m_states[static_cast<std::size_t>(setEntryOf(key))]; }
+    // The state of the team's set; the blocked mark for a team never counted.
+    int stateOfTeam(int key) const {
+        const std::size_t entry = static_cast<std::size_t>(setEntryOf(key));
+        return entry < m_states.size() ? m_states[entry] : kBlocked;
+    }
     int stateOfSet(int entry) const { return m_states[static_cast<std::size_t>(entry)]; }
     bool hasMarkedSets() const { return !m_marked.empty(); }
     const std::vector<int>& markedSets() const { return m_marked; }

@@ -1,0 +1,10 @@
+#include "draw/random_source.h"
+
+namespace palavrine {
+
+RandomSource& programRandomSource() {
+    static RandomSource source;
+    return source;
+}
+
+} // namespace palavrine
