@@ -65,6 +65,7 @@ void resetTournament(Tournament& tournament) {
     tournament.adjudicatorsLoaded = true;
     tournament.debatesLoaded = true;
     tournament.isLatestRound = true;
+    tournament.allPositionsSeen = false;
     tournament.resetRound(false);
     tournament.clearTeams();
     tournament.clearAdjudicators();
