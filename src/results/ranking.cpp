@@ -8,10 +8,7 @@
 
 namespace palavrine {
 
-namespace {
-
-// Positions ordered by team points, highest first. Equal points keep position order, so OG comes
-// before OO before CG before CO: only ranks in that order agree with a tie.
+// Exchange passes keep ties in position order, so only ranks in that order agree with a tie.
 std::array<int, kPositions> orderByTeamPoints(const Debate& debate) {
     std::array<int, kPositions> order{0, 1, 2, 3};
     bool swapped = true;
@@ -26,8 +23,6 @@ std::array<int, kPositions> orderByTeamPoints(const Debate& debate) {
     }
     return order;
 }
-
-} // namespace
 
 bool CheckRankingAgreement(Debate& debate, bool deriveRanks) {
     const std::array<int, kPositions> order = orderByTeamPoints(debate);
