@@ -1,0 +1,416 @@
+#include "form_main.h"
+
+#include "ansi_text.h"
+#include "break_size_spin_box.h"
+#include "file_chooser.h"
+#include "form_choose_position.h"
+#include "form_initialisation.h"
+#include "form_new_branch.h"
+#include "form_settings.h"
+#include "logo_label.h"
+#include "qt_prompter.h"
+
+#include "model/tournament.h"
+#include "tabroom/break_parameters.h"
+#include "tabroom/lifecycle.h"
+#include "tabroom/main_window_state.h"
+#include "tabroom/prompter.h"
+#include "tabroom/settings_form.h"
+#include "tabroom/status_text.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kCloseQuestion = "Close current tournament?";
+const char* const kSettingsNotWritten = "The break parameters could not be saved in the tournament file.";
+constexpr int kHintMilliseconds = 8000;
+
+// New and Open ask "Close current tournament?" before their file dialog, as the user expects; the core
+// asks it again once the file is known. This answers that second asking with the answer already given.
+class AlreadyConfirmedPrompter : public palavrine::Prompter {
+  public:
+    explicit AlreadyConfirmedPrompter(palavrine::Prompter& inner) : m_inner(inner) {}
+
+    bool askOkCancel(const std::string& title, const std::string& text) override {
+        if (!m_answered && text == kCloseQuestion) {
+            m_answered = true;
+            return true;
+        }
+        return m_inner.askOkCancel(title, text);
+    }
+    bool askRetryCancel(const std::string& title, const std::string& text) override {
+        return m_inner.askRetryCancel(title, text);
+    }
+    void tell(const std::string& title, const std::string& text) override { m_inner.tell(title, text); }
+
+  private:
+    palavrine::Prompter& m_inner;
+    bool m_answered = false;
+};
+
+QPushButton* commandButton(const char* objectName, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption));
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setMinimumWidth(160);
+    return button;
+}
+
+QLabel* valueLabel(const char* objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+TFormMain::TFormMain(palavrine::Tournament& tournament, QWidget* parent)
+    : QMainWindow(parent), m_tournament(tournament), m_ownPrompter(std::make_unique<QtPrompter>(this)),
+      m_ownFileChooser(std::make_unique<DialogFileChooser>()), m_prompter(m_ownPrompter.get()),
+      m_fileChooser(m_ownFileChooser.get()), m_shell(&m_desktopShell),
+      m_runDialog([](QDialog& dialog) { return dialog.exec(); }) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Palavrine"));
+    createActions();
+    createMenus();
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(createStatusGroup());
+    layout->addWidget(createBreakGroup());
+    layout->addWidget(createCommandButtons());
+    layout->addStretch();
+    setCentralWidget(central);
+
+    refreshStatus();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::createActions() {
+    auto action = [this](const char* objectName, const char* caption, auto slot) {
+        auto* created = new QAction(QString::fromLatin1(caption), this);
+        created->setObjectName(QString::fromLatin1(objectName));
+        connect(created, &QAction::triggered, this, slot);
+        return created;
+    };
+    m_newAction = action("FileNew", "New", &TFormMain::newTournament);
+    m_openAction = action("FileOpen", "Open", &TFormMain::openTournament);
+    m_closeAction = action("FileClose", "Close", &TFormMain::closeTournament);
+    m_exitAction = action("FileExit", "Exit", &QWidget::close);
+    m_venuesSettingsAction = action("EditVenuesSettings", "Venues + Settings", &TFormMain::editSettings);
+    m_teamsAction =
+        action("EditTeamsEntry", "Teams", [this] { tellNotAvailableYet(QStringLiteral("Edit teams")); });
+    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "Adjudicators",
+                                  [this] { tellNotAvailableYet(QStringLiteral("Edit adjudicators")); });
+    m_tournamentFolderAction =
+        action("FolderTournament", "Tournament", [this] { openFolder(palavrine::FolderTarget::Tournament); });
+    m_registrationFolderAction = action("FolderRegistration", "./Registration data",
+                                        [this] { openFolder(palavrine::FolderTarget::Registration); });
+    m_lastRoundFolderAction =
+        action("FolderLastRound", "./Last round", [this] { openFolder(palavrine::FolderTarget::LastRound); });
+    m_nextRoundFolderAction =
+        action("FolderNextRound", "./Next round", [this] { openFolder(palavrine::FolderTarget::NextRound); });
+    m_newBranchAction = action("RoundsNewBranch", "Create new branch", &TFormMain::createBranch);
+    m_helpAction = action("HelpContents", "Help", &TFormMain::showHelp);
+    m_helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    m_aboutAction = action("HelpAbout", "About", &TFormMain::showAbout);
+}
+
+void TFormMain::createMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->addAction(m_newAction);
+    file->addAction(m_openAction);
+    file->addAction(m_closeAction);
+    file->addSeparator();
+    file->addAction(m_exitAction);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    edit->addAction(m_venuesSettingsAction);
+    edit->addAction(m_teamsAction);
+    edit->addAction(m_adjudicatorsAction);
+
+    QMenu* folders = menuBar()->addMenu(QStringLiteral("Folders"));
+    folders->addAction(m_tournamentFolderAction);
+    folders->addAction(m_registrationFolderAction);
+    folders->addAction(m_lastRoundFolderAction);
+    folders->addAction(m_nextRoundFolderAction);
+
+    QMenu* rounds = menuBar()->addMenu(QStringLiteral("Rounds"));
+    rounds->addAction(m_newBranchAction);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
+    help->addAction(m_helpAction);
+    help->addAction(m_aboutAction);
+}
+
+QWidget* TFormMain::createStatusGroup() {
+    auto* group = new QWidget;
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    auto* logo = new LogoLabel;
+    logo->setObjectName(QStringLiteral("Logo"));
+    connect(logo, &LogoLabel::clicked, this, &TFormMain::openHomePage);
+    grid->addWidget(logo, 0, 0, 3, 1, Qt::AlignTop);
+
+    m_tournamentName = valueLabel("TournamentName");
+    QFont bold = m_tournamentName->font();
+    bold.setBold(true);
+    m_tournamentName->setFont(bold);
+    m_numberOfTeams = valueLabel("NumberOfTeams");
+    m_currentPosition = valueLabel("CurrentPosition");
+    m_choosePositionButton = commandButton("ButtonChoosePosition", "Select other round");
+    connect(m_choosePositionButton, &QPushButton::clicked, this, &TFormMain::chooseRound);
+
+    grid->addWidget(new QLabel(QStringLiteral("Tournament name:")), 0, 1);
+    grid->addWidget(m_tournamentName, 0, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Active teams:")), 1, 1);
+    grid->addWidget(m_numberOfTeams, 1, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Current position:")), 2, 1);
+    grid->addWidget(m_currentPosition, 2, 2);
+    grid->addWidget(m_choosePositionButton, 2, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setHorizontalSpacing(12);
+    return group;
+}
+
+QWidget* TFormMain::createBreakGroup() {
+    auto* group = new QGroupBox(QStringLiteral(" Break parameters "));
+    group->setObjectName(QStringLiteral("BreakParameters"));
+
+    m_breakSize = new BreakSizeSpinBox;
+    m_breakSize->setObjectName(QStringLiteral("UpDownBubble"));
+    m_breakSize->findChild<QLineEdit*>()->setObjectName(QStringLiteral("BubbleCountEdit"));
+    m_breakSize->setToolTip(QStringLiteral("Number of teams in the break"));
+    m_breakSize->setToolTipDuration(kHintMilliseconds);
+    // Settle on the value the user leaves, not on every keystroke: each change rewrites the settings file.
+    m_breakSize->setKeyboardTracking(false);
+    connect(m_breakSize, &QSpinBox::valueChanged, this, &TFormMain::changeBreakSize);
+
+    m_breakRounds = new QSpinBox;
+    m_breakRounds->setObjectName(QStringLiteral("UpDown1"));
+    m_breakRounds->findChild<QLineEdit*>()->setObjectName(QStringLiteral("EditBreakRounds"));
+    m_breakRounds->setRange(1, 99);
+    m_breakRounds->setValue(4);
+    m_breakRounds->setToolTip(QStringLiteral("Qualification rounds before the break"));
+    m_breakRounds->setToolTipDuration(kHintMilliseconds);
+    m_breakRounds->setKeyboardTracking(false);
+    connect(m_breakRounds, &QSpinBox::valueChanged, this, &TFormMain::changeBreakRounds);
+
+    m_breakpointEstimate = valueLabel("LabelBreakpointEstimate");
+    m_relevantDebates = valueLabel("LabelRelevantDebates");
+
+    auto* parameters = new QHBoxLayout;
+    parameters->addWidget(new QLabel(QStringLiteral("Knockout rounds:")));
+    parameters->addWidget(m_breakSize);
+    parameters->addWidget(new QLabel(QStringLiteral("teams after")));
+    parameters->addWidget(m_breakRounds);
+    parameters->addWidget(new QLabel(QStringLiteral("completed qualification rounds")));
+    parameters->addStretch();
+
+    auto* results = new QHBoxLayout;
+    results->addWidget(new QLabel(QStringLiteral("Breakpoint estimate:")));
+    results->addWidget(m_breakpointEstimate);
+    results->addSpacing(32);
+    results->addWidget(new QLabel(QStringLiteral("Relevant debates:")));
+    results->addWidget(m_relevantDebates);
+    results->addStretch();
+
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(parameters);
+    layout->addLayout(results);
+    return group;
+}
+
+QWidget* TFormMain::createCommandButtons() {
+    m_newRoundButton = commandButton("ButtonNewRound", "Create/edit round");
+    m_printRoundDataButton = commandButton("ButtonPrintRoundData", "Create round slides");
+    m_enterResultsButton = commandButton("ButtonEnterResults", "Enter results");
+    m_editTeamsButton = commandButton("EditTeams", "Edit teams");
+    m_editAdjudicatorsButton = commandButton("EditAdjudicators", "Edit adjudicators");
+    m_reassignAdjudicatorsButton = commandButton("ReassignAdjudicators", "Assign adjudicators");
+
+    const std::pair<QPushButton*, QString> laterCommands[] = {
+        {m_newRoundButton, QStringLiteral("Create/edit round")},
+        {m_printRoundDataButton, QStringLiteral("Create round slides")},
+        {m_enterResultsButton, QStringLiteral("Enter results")},
+        {m_editTeamsButton, QStringLiteral("Edit teams")},
+        {m_editAdjudicatorsButton, QStringLiteral("Edit adjudicators")},
+        {m_reassignAdjudicatorsButton, QStringLiteral("Assign adjudicators")},
+    };
+    for (const auto& [button, command] : laterCommands)
+        connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
+
+    auto* buttons = new QWidget;
+    auto* grid = new QGridLayout(buttons);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_newRoundButton, 0, 0);
+    grid->addWidget(m_reassignAdjudicatorsButton, 0, 1);
+    grid->addWidget(m_printRoundDataButton, 0, 2);
+    grid->addWidget(m_enterResultsButton, 1, 0);
+    grid->addWidget(m_editTeamsButton, 1, 1);
+    grid->addWidget(m_editAdjudicatorsButton, 1, 2);
+    return buttons;
+}
+
+void TFormMain::refreshStatus() {
+    const palavrine::MainWindowState state = palavrine::mainWindowState(m_tournament);
+    m_tournamentName->setText(fromAnsi(state.tournamentName));
+    m_numberOfTeams->setText(QString::fromStdString(state.activeTeams));
+    m_currentPosition->setText(fromAnsi(state.status));
+
+    m_teamsAction->setEnabled(state.teams);
+    m_editTeamsButton->setEnabled(state.teams);
+    m_adjudicatorsAction->setEnabled(state.adjudicators);
+    m_editAdjudicatorsButton->setEnabled(state.adjudicators);
+    m_venuesSettingsAction->setEnabled(state.venuesSettings);
+    m_newBranchAction->setEnabled(state.createBranch);
+    m_closeAction->setEnabled(state.closeTournament);
+    for (QAction* folder : {m_tournamentFolderAction, m_registrationFolderAction, m_lastRoundFolderAction,
+                            m_nextRoundFolderAction})
+        folder->setEnabled(state.folders);
+    m_newRoundButton->setEnabled(state.createRound);
+    m_choosePositionButton->setEnabled(state.selectRound);
+    m_breakRounds->setEnabled(state.breakControls);
+    m_breakSize->setEnabled(state.breakControls);
+    m_reassignAdjudicatorsButton->setEnabled(state.assignAdjudicators);
+    m_printRoundDataButton->setEnabled(state.roundSlides);
+    m_enterResultsButton->setEnabled(state.enterResults);
+
+    if (state.open) {
+        {
+            const QSignalBlocker roundsBlocker(m_breakRounds);
+            const QSignalBlocker sizeBlocker(m_breakSize);
+            m_breakRounds->setMinimum(state.breakRoundsMinimum);
+            m_breakRounds->setValue(state.breakRoundsPosition);
+            m_breakSize->setValue(state.breakSizePosition);
+        }
+        // The controls may have pulled a stored value into their range; the handlers store what they show.
+        changeBreakRounds(m_breakRounds->value());
+        changeBreakSize(m_breakSize->value());
+    }
+    showBreakEstimate();
+    palavrine::warnAboutDamagedDebates(m_tournament, *m_prompter);
+}
+
+void TFormMain::changeBreakRounds(int breakRounds) {
+    if (m_tournament.name.empty())
+        return;
+    if (!palavrine::changeBreakRounds(m_tournament, breakRounds))
+        m_prompter->tell(palavrine::kAlertTitle, kSettingsNotWritten);
+    showBreakEstimate();
+}
+
+void TFormMain::changeBreakSize(int position) {
+    if (m_tournament.name.empty())
+        return;
+    if (!palavrine::changeBreakSize(m_tournament, BreakSizeSpinBox::sizeAt(position)))
+        m_prompter->tell(palavrine::kAlertTitle, kSettingsNotWritten);
+    showBreakEstimate();
+}
+
+void TFormMain::showBreakEstimate() {
+    m_breakpointEstimate->setText(
+        QString::fromStdString(palavrine::breakValueText(m_tournament.breakpointEstimate)));
+    m_relevantDebates->setText(
+        QString::fromStdString(palavrine::breakValueText(m_tournament.relevantDebates)));
+}
+
+void TFormMain::newTournament() {
+    if (!palavrine::confirmCloseCurrent(m_tournament, *m_prompter))
+        return;
+    const QString path = m_fileChooser->chooseTournamentToCreate(this);
+    if (path.isEmpty())
+        return;
+    palavrine::NewTournamentSteps steps;
+    steps.showInitialisation = [this](const std::vector<palavrine::TemplateCopy>& copies) {
+        TFormInitialisation initialisation(copies, this);
+        m_runDialog(initialisation);
+    };
+    steps.editSettings = [this](palavrine::Tournament&) { runSettingsDialog(); };
+    AlreadyConfirmedPrompter prompter(*m_prompter);
+    palavrine::newTournament(m_tournament, path.toStdString(), prompter, steps);
+    refreshStatus();
+}
+
+void TFormMain::openTournament() {
+    if (!palavrine::confirmCloseCurrent(m_tournament, *m_prompter))
+        return;
+    const QString path = m_fileChooser->chooseTournamentToOpen(this);
+    if (path.isEmpty())
+        return;
+    AlreadyConfirmedPrompter prompter(*m_prompter);
+    palavrine::openTournament(m_tournament, path.toStdString(), prompter);
+    refreshStatus();
+}
+
+void TFormMain::openTournamentFile(const QString& path) {
+    palavrine::openTournament(m_tournament, path.toStdString(), *m_prompter);
+    refreshStatus();
+}
+
+void TFormMain::closeTournament() {
+    palavrine::closeTournament(m_tournament, *m_prompter);
+    refreshStatus();
+}
+
+bool TFormMain::runSettingsDialog() {
+    TFormSettings settings(m_tournament, *m_prompter, this);
+    return m_runDialog(settings) == QDialog::Accepted;
+}
+
+void TFormMain::editSettings() {
+    // Cancel still refreshes: deleting later rounds from the dialog takes effect at once.
+    if (runSettingsDialog())
+        palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
+    refreshStatus();
+}
+
+void TFormMain::chooseRound() {
+    TFormChoosePosition choosePosition(m_tournament, *m_prompter, this);
+    m_runDialog(choosePosition);
+    refreshStatus();
+}
+
+void TFormMain::createBranch() {
+    TFormNewBranch newBranch(m_tournament, *m_prompter, this);
+    m_runDialog(newBranch);
+    refreshStatus();
+}
+
+void TFormMain::openFolder(palavrine::FolderTarget target) {
+    palavrine::openFolder(m_tournament, target, *m_shell, *m_prompter);
+    refreshStatus();
+}
+
+void TFormMain::showHelp() {
+    palavrine::openHelp(*m_shell, *m_prompter);
+}
+
+// The help page doubles as the project's home page: it travels with the program and needs no network.
+void TFormMain::openHomePage() {
+    palavrine::openHelp(*m_shell, *m_prompter);
+}
+
+void TFormMain::showAbout() {
+    m_prompter->tell("About Palavrine",
+                     std::string("Palavrine ") + PALAVRINE_VERSION +
+                         "\n\nThe tab room of a British Parliamentary debating tournament.");
+}
+
+void TFormMain::tellNotAvailableYet(const QString& command) {
+    m_prompter->tell(palavrine::kStatusTitle,
+                     "'" + command.toStdString() + "' is not available in this version of Palavrine yet.");
+    refreshStatus();
+}
