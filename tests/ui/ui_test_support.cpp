@@ -1,0 +1,29 @@
+#include "ui_test_support.h"
+
+#include <QDir>
+#include <QPixmap>
+
+namespace palavrine::test {
+
+void saveScreenshot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("PALAVRINE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    window.adjustSize();
+    window.show();
+    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace palavrine::test
+
+#include "suites.h"
+
+namespace palavrine::test {
+
+std::vector<SuiteFactory>& uiSuites() {
+    static std::vector<SuiteFactory> suites;
+    return suites;
+}
+
+} // namespace palavrine::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "file_chooser.h"
+#include "tabroom/shell.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace palavrine::test {
+
+// Answers the file dialogs with paths set by the test; records that it was asked.
+class FakeFileChooser : public FileChooser {
+  public:
+    QString openPath;
+    QString createPath;
+    int asked = 0;
+
+    QString chooseTournamentToOpen(QWidget*) override {
+        ++asked;
+        return openPath;
+    }
+    QString chooseTournamentToCreate(QWidget*) override {
+        ++asked;
+        return createPath;
+    }
+};
+
+// Records what the window asked the desktop to open and answers with `succeeds`.
+class RecordingShell : public Shell {
+  public:
+    std::vector<std::string> opened;
+    bool succeeds = true;
+
+    bool open(const std::string& path) override {
+        opened.push_back(path);
+        return succeeds;
+    }
+};
+
+// Saves a picture of the window as NAME.png when PALAVRINE_SCREENSHOTS names a folder.
+void saveScreenshot(QWidget& window, const QString& name);
+
+} // namespace palavrine::test
