@@ -1,0 +1,83 @@
+#include "tabroom/round_creation.h"
+
+#include "draw/bubble_pairing.h"
+#include "draw/power_pairing.h"
+#include "draw/round_one_draw.h"
+#include "draw/standings.h"
+#include "model/tournament.h"
+#include "tabroom/prompter.h"
+
+#include <algorithm>
+
+namespace palavrine {
+
+RoundCheck checkRound(int activeTeams, int teamsPerDebate, int selectedVenues, int roundsDone) {
+    // A tournament read from damaged files may carry no size of debate; every debate seats four.
+    const int perDebate = teamsPerDebate > 0 ? teamsPerDebate : kPositions;
+    if (activeTeams % perDebate != 0)
+        return {false, kUnevenTeamsReport};
+    const int fullDebates = activeTeams / perDebate;
+    if (fullDebates < selectedVenues)
+        return {false, kTooFewTeamsReport};
+    if (roundsDone == 0 && selectedVenues < fullDebates)
+        return {false, kTooFewVenuesReport};
+    if (selectedVenues > 0)
+        return {true, roundsDone > 0 ? kRoundReadyReport : kRoundOneReadyReport};
+    return {false, kNoVenuesReport};
+}
+
+int countActiveTeams(const Tournament& tournament) {
+    return static_cast<int>(std::count_if(tournament.teams.begin(), tournament.teams.end(),
+                                          [](const auto& team) { return team->active; }));
+}
+
+RoundCheck checkRound(const Tournament& tournament) {
+    return checkRound(countActiveTeams(tournament), tournament.teamsPerDebate, selectedVenueCount(tournament),
+                      tournament.roundsDone);
+}
+
+int selectedVenueCount(const Tournament& tournament) {
+    int count = 0;
+    for (int index = 0; index < tournament.venueCount && index < kMaxVenues; ++index)
+        if (tournament.venues[static_cast<std::size_t>(index)].selected)
+            ++count;
+    return count;
+}
+
+void selectVenues(Tournament& tournament, const std::vector<bool>& selected) {
+    for (int index = 0; index < tournament.venueCount && index < kMaxVenues; ++index) {
+        Venue& venue = tournament.venues[static_cast<std::size_t>(index)];
+        venue.selected =
+            static_cast<std::size_t>(index) < selected.size() && selected[static_cast<std::size_t>(index)];
+        if (!venue.selected)
+            venue.debate = nullptr;
+    }
+}
+
+bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource& random,
+                Prompter& prompter) {
+    const RoundCheck check = checkRound(tournament);
+    if (!check.drawable) {
+        prompter.tell(kAlertTitle, check.report);
+        return false;
+    }
+    DrawOptions& options = tournament.drawOptions;
+    options.debateCount = selectedVenueCount(tournament);
+    SortTeams(tournament, true);
+    if (tournament.roundsDone > 0) {
+        // The other modes leave the pull-up limit off, so their (unchecked) box says nothing about it.
+        if (options.bracketsMode && options.rankTolerance == 0)
+            tournament.optimizePullups = options.optimizePullups;
+        if (!drawPowerPairing(tournament, random, options))
+            return false;
+        if (request.bubbleBreakSize > 0)
+            bubblePair(tournament, request.bubbleBreakSize);
+    } else if (!drawRoundOne(tournament, random, options.debateCount, request.avoidLocalMatches)) {
+        return false;
+    }
+    if (request.allocateAdjudicators)
+        request.allocateAdjudicators(tournament, request.allowLocalAdjudication);
+    return true;
+}
+
+} // namespace palavrine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace palavrine {
+
+struct Tournament;
+class Prompter;
+class RandomSource;
+
+// Reports of the round creation dialog's check of teams against venues, first failing rule first.
+inline constexpr const char* kUnevenTeamsReport = "Please activate/deactivate teams for 'full' debates.";
+inline constexpr const char* kTooFewTeamsReport = "Too few teams for selected debates.";
+inline constexpr const char* kTooFewVenuesReport = "Not enough venues selected.";
+inline constexpr const char* kRoundReadyReport = "ok.";
+inline constexpr const char* kRoundOneReadyReport = "Shuffling teams in round 1.";
+inline constexpr const char* kNoVenuesReport = "No venues selected.";
+
+// Whether a round can be drawn with `selectedVenues` debates, and the report the dialog shows. The
+// first round seats every active team, so it needs exactly one venue per four of them; later rounds may
+// use fewer venues, and then only the best teams of the standings debate.
+struct RoundCheck {
+    bool drawable = false; // the dialog's OK button
+    const char* report = kNoVenuesReport;
+};
+RoundCheck checkRound(int activeTeams, int teamsPerDebate, int selectedVenues, int roundsDone);
+// The same for the tournament as it stands, counting the venues marked selected and the teams marked
+// active (the teams the draw seats; reading a round's debates may have changed them since the count
+// the main window shows was taken).
+RoundCheck checkRound(const Tournament& tournament);
+int countActiveTeams(const Tournament& tournament);
+
+// Venues of the table that are marked selected.
+int selectedVenueCount(const Tournament& tournament);
+// Marks the venues of the table selected as `selected` says (missing entries: not selected); a venue
+// that is not selected no longer hosts a debate.
+void selectVenues(Tournament& tournament, const std::vector<bool>& selected);
+
+// What a draw needs that the tournament does not keep.
+struct DrawRequest {
+    // Round one: teams of one institution are spread over the debates as far as possible.
+    bool avoidLocalMatches = false;
+    // Later rounds: break size prepared for by bubble pairing; 0 for none.
+    int bubbleBreakSize = 0;
+    // Handed to the adjudicator allocation: an adjudicator may judge a team of its own institution.
+    bool allowLocalAdjudication = false;
+    // The adjudicator allocation, run after the teams are drawn. Panels are not part of this command
+    // yet: until it is set, the draw is saved without them.
+    std::function<void(Tournament&, bool allowLocalAdjudication)> allocateAdjudicators;
+};
+
+// "Create draw" without a window. The caller has marked the venues to use (selectVenues) and set
+// `tournament.drawOptions` except `debateCount`, which becomes the number of selected venues. Checks
+// the teams against the venues as the dialog does and, when that fails, tells why ("Palavrine Alert",
+// the dialog's report) and changes nothing. Otherwise replaces the round's draw: round one at random,
+// later rounds by power pairing, then bubble pairing when asked for, then the allocation. In PreserveBrackets
+// (brackets kept, no tolerance), the one mode that reads it, a later round also stores the draw's pull-up
+// choice as the tournament's preference. False when nothing was drawn.
+bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource& random, Prompter& prompter);
+
+} // namespace palavrine
