@@ -5,6 +5,7 @@
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "store/venues_file.h"
+#include "tabroom/data_file_retry.h"
 #include "tabroom/prompter.h"
 
 #include <algorithm>
@@ -165,17 +166,9 @@ bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
 }
 
 bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter) {
-    if (!writeSettings(tournament)) {
-        prompter.tell(kAlertTitle, "Could not write the tournament file '" + tournament.fileName + "'.");
-        return false;
-    }
-    if (!writeRoundVenues(tournament)) {
-        prompter.tell(kAlertTitle, "Could not write '" +
-                                       venuesPath(tournament.roundsDone + 1, tournament.branch.view()) +
-                                       "'.");
-        return false;
-    }
-    return true;
+    return writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); }) &&
+           writeDataFileWithRetry(prompter, venuesPath(tournament.roundsDone + 1, tournament.branch.view()),
+                                  [&] { return writeRoundVenues(tournament); });
 }
 
 } // namespace palavrine

@@ -97,7 +97,7 @@ class SettingsForm {
 };
 
 // "Venues + Settings" after OK: writes the settings file and the current round's venues file. A
-// failed write is reported ("Palavrine Alert") and gives false.
+// failed write asks Retry/Cancel naming the file; Cancel gives false.
 bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter);
 
 } // namespace palavrine

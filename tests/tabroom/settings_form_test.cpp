@@ -195,13 +195,16 @@ TEST(SaveVenuesAndSettings, WritesFilesThatReadBack) {
     EXPECT_EQ(reread.venueCount, 3);
 }
 
-TEST(SaveVenuesAndSettings, ReportsAFailedWrite) {
+TEST(SaveVenuesAndSettings, AsksAgainAfterAFailedWriteUntilCancelled) {
     OpenFixture open;
     open.tournament.fileName = open.folder.file("missing/three-rounds.trm");
     ScriptedPrompter prompter;
+    prompter.answers = {true, false}; // Retry, then Cancel
     EXPECT_FALSE(saveVenuesAndSettings(open.tournament, prompter));
-    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"Could not write the tournament file '" +
-                                                          open.tournament.fileName + "'."}));
+    const std::string question =
+        "Could not write '" + open.tournament.fileName + "' - maybe it is opened in another application?";
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{question, question}));
+    EXPECT_EQ(prompter.messages[0].kind, ScriptedPrompter::Message::RetryCancel);
 }
 
 } // namespace

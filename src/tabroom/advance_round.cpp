@@ -1,0 +1,114 @@
+// Moving the tournament on to the next round once a round's results are stored.
+#include "tabroom/advance_round.h"
+
+#include "draw/standings.h"
+#include "model/tournament.h"
+#include "results/tabs.h"
+#include "store/adjudicators_file.h"
+#include "store/atomic_file.h"
+#include "store/paths.h"
+#include "store/round_loading.h"
+#include "store/settings_file.h"
+#include "store/teams_file.h"
+#include "store/venues_file.h"
+#include "tabroom/data_file_retry.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace palavrine {
+
+namespace {
+
+// Writes the files of a new round, never replacing one that exists, and remembers what it created
+// so that a cancelled advance can take it away again: a lone teams file would make the round look
+// prepared and stop the next attempt from writing the rest.
+class NewRoundFiles {
+  public:
+    NewRoundFiles(Tournament& tournament, Prompter& prompter)
+        : tournament_(tournament), prompter_(prompter) {}
+
+    bool write(const std::string& path, const std::function<bool()>& writer) {
+        if (fileExists(tournament_.resolve(path)))
+            return true;
+        if (!writeDataFileWithRetry(prompter_, path, writer))
+            return false;
+        created_.push_back(path);
+        return true;
+    }
+
+    void removeCreated() const {
+        for (const std::string& path : created_)
+            std::remove(tournament_.resolve(path).c_str());
+    }
+
+  private:
+    Tournament& tournament_;
+    Prompter& prompter_;
+    std::vector<std::string> created_;
+};
+
+bool laterRoundExists(const Tournament& tournament, int round, const std::string& branch) {
+    return fileExists(tournament.resolve(teamsPath(round, branch))) &&
+           fileExists(tournament.resolve(adjudicatorsPath(round, branch)));
+}
+
+} // namespace
+
+bool advanceRound(Tournament& tournament, Prompter& prompter) {
+    const int previousRoundsDone = tournament.roundsDone;
+    const std::string previousParent = tournament.parent.str();
+    const std::string branch = tournament.branch.str();
+    const int round = previousRoundsDone + 2;
+    // Judged by this branch alone: a branch started from an earlier round must be able to go on
+    // while another branch already has this round.
+    const bool newRound = !fileExists(tournament.resolve(teamsPath(round, branch)));
+
+    tournament.roundsDone = previousRoundsDone + 1;
+    tournament.parent.assignBytes(branch);
+    if (newRound) {
+        NewRoundFiles files(tournament, prompter);
+        const std::string teams = teamsPath(round, branch);
+        const std::string adjudicators = adjudicatorsPath(round, branch);
+        const std::string venues = venuesPath(round, branch);
+        // The settings file goes last: it points at the new round, which must exist by then, or the
+        // tournament would no longer open.
+        const bool written =
+            files.write(teams,
+                        [&] { return writeTeams(tournament, teams, tournament.teamCount(), false); }) &&
+            files.write(adjudicators, [&] { return writeAdjudicators(tournament, adjudicators); }) &&
+            files.write(venues, [&] { return writeVenues(tournament, venues, false); }) &&
+            writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); });
+        if (!written) {
+            files.removeCreated();
+            tournament.roundsDone = previousRoundsDone;
+            tournament.parent.assignBytes(previousParent);
+            return false;
+        }
+    }
+    tournament.resetRound(false);
+    return true;
+}
+
+int countLaterRounds(Tournament& tournament, Prompter& prompter) {
+    const int roundsDone = tournament.roundsDone;
+    const std::string branch = tournament.branch.str();
+    int later = 0;
+    while (laterRoundExists(tournament, roundsDone + 2 + later, branch))
+        ++later;
+    if (later > 0) {
+        tournament.roundsDone = roundsDone + later;
+        loadRound(tournament, false, prompter);
+    }
+    tournament.resetRound(false);
+    SortTeams(tournament, false);
+    ComputeTabs(tournament, true, prompter);
+    tournament.roundsDone = roundsDone;
+    tournament.branch.assignBytes(branch);
+    loadRound(tournament, false, prompter);
+    return later;
+}
+
+} // namespace palavrine

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace palavrine {
+
+struct Tournament;
+class Prompter;
+
+// Completes the current round after its results were stored: the next round becomes the current one,
+// being prepared, with this branch as its parent. When the branch has no teams file for that round
+// yet, its teams (no results), adjudicators and venues files are written (an existing file is kept)
+// and then the settings file. Each failed write asks Retry/Cancel naming the file; Cancel removes the
+// files this call created and leaves the tournament as it was (false).
+bool advanceRound(Tournament& tournament, Prompter& prompter);
+
+// The number of later rounds of the current branch that already have teams and adjudicators files.
+// Republishes the tab pages of every round of the branch up to the latest, then loads the current
+// round again.
+int countLaterRounds(Tournament& tournament, Prompter& prompter);
+
+} // namespace palavrine
