@@ -31,32 +31,8 @@
 
 namespace {
 
-const char* const kCloseQuestion = "Close current tournament?";
 const char* const kSettingsNotWritten = "The break parameters could not be saved in the tournament file.";
 constexpr int kHintMilliseconds = 8000;
-
-// New and Open ask "Close current tournament?" before their file dialog, as the user expects; the core
-// asks it again once the file is known. This answers that second asking with the answer already given.
-class AlreadyConfirmedPrompter : public palavrine::Prompter {
-  public:
-    explicit AlreadyConfirmedPrompter(palavrine::Prompter& inner) : m_inner(inner) {}
-
-    bool askOkCancel(const std::string& title, const std::string& text) override {
-        if (!m_answered && text == kCloseQuestion) {
-            m_answered = true;
-            return true;
-        }
-        return m_inner.askOkCancel(title, text);
-    }
-    bool askRetryCancel(const std::string& title, const std::string& text) override {
-        return m_inner.askRetryCancel(title, text);
-    }
-    void tell(const std::string& title, const std::string& text) override { m_inner.tell(title, text); }
-
-  private:
-    palavrine::Prompter& m_inner;
-    bool m_answered = false;
-};
 
 QPushButton* commandButton(const char* objectName, const char* caption) {
     auto* button = new QPushButton(QString::fromLatin1(caption));
@@ -339,8 +315,7 @@ void TFormMain::newTournament() {
         m_runDialog(initialisation);
     };
     steps.editSettings = [this](palavrine::Tournament&) { runSettingsDialog(); };
-    AlreadyConfirmedPrompter prompter(*m_prompter);
-    palavrine::newTournament(m_tournament, path.toStdString(), prompter, steps);
+    palavrine::newChosenTournament(m_tournament, path.toStdString(), *m_prompter, steps);
     refreshStatus();
 }
 
@@ -350,8 +325,7 @@ void TFormMain::openTournament() {
     const QString path = m_fileChooser->chooseTournamentToOpen(this);
     if (path.isEmpty())
         return;
-    AlreadyConfirmedPrompter prompter(*m_prompter);
-    palavrine::openTournament(m_tournament, path.toStdString(), prompter);
+    palavrine::openChosenTournament(m_tournament, path.toStdString(), *m_prompter);
     refreshStatus();
 }
 

@@ -111,8 +111,10 @@ bool confirmCloseCurrent(const Tournament& tournament, Prompter& prompter) {
 }
 
 bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter) {
-    if (!confirmCloseCurrent(tournament, prompter))
-        return false;
+    return confirmCloseCurrent(tournament, prompter) && openChosenTournament(tournament, path, prompter);
+}
+
+bool openChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter) {
     tournament.folder = folderOf(path);
     resetTournament(tournament);
 
@@ -131,8 +133,12 @@ bool openTournament(Tournament& tournament, const std::string& path, Prompter& p
 
 bool newTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
                    const NewTournamentSteps& steps) {
-    if (!confirmCloseCurrent(tournament, prompter))
-        return false;
+    return confirmCloseCurrent(tournament, prompter) &&
+           newChosenTournament(tournament, path, prompter, steps);
+}
+
+bool newChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                         const NewTournamentSteps& steps) {
     resetTournament(tournament);
 
     const std::string folder = folderOf(path);

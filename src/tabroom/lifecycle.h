@@ -27,6 +27,11 @@ struct NewTournamentSteps {
 bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter);
 bool newTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
                    const NewTournamentSteps& steps);
+// The same once "Close current tournament?" has been answered: the desktop asks it before its file
+// dialog, so the question must not come a second time.
+bool openChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter);
+bool newChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                         const NewTournamentSteps& steps);
 // False when the user kept the open tournament.
 bool closeTournament(Tournament& tournament, Prompter& prompter);
 

@@ -194,8 +194,9 @@ struct FuzzReaders : ::testing::Test {
             prompter.messages.clear();
         }
         EXPECT_GT(accepted, 0);
-        if (someRejected)
+        if (someRejected) {
             EXPECT_LT(accepted, kRoundsPerReader);
+        }
     }
 };
 
