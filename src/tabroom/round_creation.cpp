@@ -1,5 +1,6 @@
 #include "tabroom/round_creation.h"
 
+#include "adjudication/allocation.h"
 #include "draw/bubble_pairing.h"
 #include "draw/power_pairing.h"
 #include "draw/round_one_draw.h"
@@ -8,6 +9,7 @@
 #include "tabroom/prompter.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace palavrine {
 
@@ -34,6 +36,26 @@ int countActiveTeams(const Tournament& tournament) {
 RoundCheck checkRound(const Tournament& tournament) {
     return checkRound(countActiveTeams(tournament), tournament.teamsPerDebate, selectedVenueCount(tournament),
                       tournament.roundsDone);
+}
+
+uint32_t clockSeed() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    // Days since 1970-01-01 of the local date (proleptic Gregorian calendar).
+    const int64_t year = int64_t{local.tm_year} + 1900 - (local.tm_mon < 2 ? 1 : 0);
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;
+    const int64_t month = local.tm_mon < 2 ? local.tm_mon + 10 : local.tm_mon - 2;
+    const int64_t dayOfYear = (153 * month + 2) / 5 + local.tm_mday - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const int64_t days = era * 146097 + dayOfEra - 719468;
+    const int64_t seconds = days * 86400 + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return static_cast<uint32_t>(seconds);
 }
 
 int selectedVenueCount(const Tournament& tournament) {
@@ -77,6 +99,8 @@ bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource
     }
     if (request.allocateAdjudicators)
         request.allocateAdjudicators(tournament, request.allowLocalAdjudication);
+    else
+        allocateAdjudicators(tournament, request.allowLocalAdjudication, {}, random);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ RoundCheck checkRound(int activeTeams, int teamsPerDebate, int selectedVenues, i
 RoundCheck checkRound(const Tournament& tournament);
 int countActiveTeams(const Tournament& tournament);
 
+// The seed of a draw made without a given one: the current local date and time, as seconds since
+// 1 January 1970 read as if the local time were universal time.
+uint32_t clockSeed();
+
 // Venues of the table that are marked selected.
 int selectedVenueCount(const Tournament& tournament);
 // Marks the venues of the table selected as `selected` says (missing entries: not selected); a venue
@@ -46,8 +51,8 @@ struct DrawRequest {
     int bubbleBreakSize = 0;
     // Handed to the adjudicator allocation: an adjudicator may judge a team of its own institution.
     bool allowLocalAdjudication = false;
-    // The adjudicator allocation, run after the teams are drawn. Panels are not part of this command
-    // yet: until it is set, the draw is saved without them.
+    // Runs in place of the plain adjudicator allocation after the teams are drawn, e.g. to show its
+    // progress; unset, the allocation runs without reports, drawing from the draw's random source.
     std::function<void(Tournament&, bool allowLocalAdjudication)> allocateAdjudicators;
 };
 
