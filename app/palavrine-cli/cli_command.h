@@ -36,5 +36,7 @@ CliCommand newCommand();
 CliCommand statusCommand();
 CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
+CliCommand drawCommand();
+CliCommand showDrawCommand();
 
 } // namespace palavrine::cli

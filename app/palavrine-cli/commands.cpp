@@ -10,6 +10,8 @@ const std::vector<CliCommand>& cliCommands() {
         statusCommand(),
         importTeamsCommand(),
         importAdjudicatorsCommand(),
+        drawCommand(),
+        showDrawCommand(),
     };
     return commands;
 }
