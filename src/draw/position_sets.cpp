@@ -145,6 +145,10 @@ const SubsetTables& subsetTables() {
     return tables;
 }
 
+// Without a popcount instruction in the baseline target std::popcount is a library call; the draw asks
+// for set sizes hundreds of thousands of times.
+constexpr std::array<int, 16> kSetSize = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 int highestPosition(PositionMask mask) {
     return 31 - std::countl_zero(static_cast<uint32_t>(mask));
 }
@@ -280,7 +284,7 @@ int PositionSets::capacity(PositionMask set) const {
     int debates = m_teamCount / kPositionCount;
     if (m_rounding && partial > 0)
         ++debates;
-    int places = std::popcount(static_cast<uint32_t>(set)) * debates;
+    int places = kSetSize[set] * debates;
     if (partial != 0) {
         const int next = nextPosition();
         for (int p = next; p < kPositionCount; ++p)

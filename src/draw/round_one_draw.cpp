@@ -8,7 +8,9 @@
 #include "model/tournament.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace palavrine {
@@ -16,42 +18,33 @@ namespace {
 
 constexpr int kDebateTeamSize = 2;
 
-char foldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Institution names match without regard to the case of ASCII letters; other UTF-8 bytes must be
 // equal.
-bool sameInstitution(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldAscii(a[i]) != foldAscii(b[i]))
-            return false;
-    return true;
+std::string foldedInstitution(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
 }
 
 struct InstitutionGroup {
-    std::string_view name;
     std::vector<int> places; // in standings order
 };
 
-// Groups the first `placeCount` places; without avoidance every team joins one group.
+// Groups the first `placeCount` places, numbered in order of creation; without avoidance every team
+// joins one group.
 std::vector<InstitutionGroup> groupByInstitution(const Tournament& tournament, int placeCount,
                                                  bool avoidLocalMatches) {
     std::vector<InstitutionGroup> groups;
+    std::unordered_map<std::string, std::size_t> groupOfName;
     for (int place = 0; place < placeCount; ++place) {
-        const std::string_view institution = tournament.team(place).home[0].view();
-        InstitutionGroup* joined = nullptr;
-        for (InstitutionGroup& group : groups) {
-            if (!avoidLocalMatches || sameInstitution(group.name, institution)) {
-                joined = &group;
-                break;
-            }
-        }
-        if (!joined)
-            joined = &groups.emplace_back(InstitutionGroup{institution, {}});
-        joined->places.push_back(place);
+        const std::string key =
+            avoidLocalMatches ? foldedInstitution(tournament.team(place).home[0].view()) : "";
+        const auto [found, isNew] = groupOfName.try_emplace(key, groups.size());
+        if (isNew)
+            groups.emplace_back();
+        groups[found->second].places.push_back(place);
     }
     return groups;
 }
