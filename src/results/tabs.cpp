@@ -7,6 +7,7 @@
 #include "results/tabs.h"
 
 #include "model/tournament.h"
+#include "publish/round_pages.h"
 #include "results/ranking.h"
 #include "results/tab_data.h"
 #include "store/atomic_file.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace palavrine {
 namespace {
@@ -241,10 +243,13 @@ bool ComputeTabs(Tournament& tournament, bool publish, Prompter& prompter, std::
         tournament.resolve(debatesPath(current, data.roundBranches[static_cast<std::size_t>(current - 1)])));
     data.roundsDrawn = data.roundsFinished + (currentIsDrawn ? 1 : 0);
 
+    std::optional<RoundPagesWriter> htmlPages;
+    if (publish && !pages)
+        pages = &htmlPages.emplace();
     for (int round = 1; round <= current; ++round) {
         if (!gatherRound(tournament, data, round, publish, prompter, failedFile))
             return false;
-        if (publish && pages)
+        if (pages)
             pages->writeRoundPages(tournament, data, round);
     }
 
