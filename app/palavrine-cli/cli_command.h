@@ -38,5 +38,7 @@ CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
 CliCommand drawCommand();
 CliCommand showDrawCommand();
+CliCommand tabCommand();
+CliCommand publishCommand();
 
 } // namespace palavrine::cli

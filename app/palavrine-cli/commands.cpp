@@ -12,6 +12,8 @@ const std::vector<CliCommand>& cliCommands() {
         importAdjudicatorsCommand(),
         drawCommand(),
         showDrawCommand(),
+        tabCommand(),
+        publishCommand(),
     };
     return commands;
 }

@@ -1,0 +1,38 @@
+// palavrine-cli publish: rewrites the pages of every round of the branch and the registration pages.
+#include "cli_command.h"
+#include "cli_prompter.h"
+
+#include "model/tournament.h"
+#include "tabroom/advance_round.h"
+#include "tabroom/lifecycle.h"
+#include "tabroom/registration_pages.h"
+
+namespace palavrine::cli {
+
+namespace {
+
+int runPublish(const ParsedArguments& arguments, CliContext& context) {
+    Tournament tournament;
+    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
+        return kExitFailure;
+    countLaterRounds(tournament, context.prompter);
+    return publishRegistrationPages(tournament, context.prompter, false) ? kExitSuccess : kExitFailure;
+}
+
+} // namespace
+
+CliCommand publishCommand() {
+    CliCommand command;
+    command.spec.name = "publish";
+    command.spec.summary = "rewrite the pages of every round and the registration pages";
+    command.spec.arguments = {"PATH.trm"};
+    command.spec.description =
+        "Rewrites the HTML pages of every round of the current branch, up to its latest round, in the\n"
+        "round folders, and the three pages of the \"Registration\" folder. A registration page that\n"
+        "cannot be written is reported and the exit status is then 1; a round page that cannot be\n"
+        "written is skipped.\n";
+    command.run = runPublish;
+    return command;
+}
+
+} // namespace palavrine::cli
