@@ -47,18 +47,20 @@ class PositionSets {
 
     static constexpr int kStampLimit = 2000000000;
 
-    // Sizes the per-team tables for keys 0..largestKey and clears every count.
+    // Sizes the per-team tables for keys 0..largestKey and clears every count. A key names a team within
+    // the bracket; the draw uses its place in the standings rather than its ident, which a damaged file
+    // could make arbitrarily large.
     void prepare(int largestKey);
     // Counts the team (a key 0..largestKey) under its allowed set, which must not be empty.
     void addTeam(int key, PositionMask allowed);
     void removeTeam(int key);
 
-    // Places for the teams of the set's subsets minus the teams that need them; below 0 the teams whose
-    // sets lie inside the set cannot all be seated.
+    // The seats the set's positions offer in the remaining debates minus the teams that can only sit
+    // there; below 0 the teams whose sets lie inside the set cannot all be seated.
     int slack(PositionMask set) const;
     int capacity(PositionMask set) const;
     // Teams currently counted whose allowed set lies inside `set`.
-    int count(PositionMask set) const { return m_count[set]; }
+    int count(PositionMask set) const { return m_count[set & kAllPositions]; }
     int teamCount() const { return m_teamCount; }
     // The next position to fill of a partly filled debate (0 when the teams fill whole debates).
     int nextPosition() const { return (kPositionCount - m_teamCount % kPositionCount) % kPositionCount; }
