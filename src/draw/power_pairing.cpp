@@ -8,6 +8,7 @@
 #include "draw/power_pairing.h"
 
 #include "adjudication/break_estimate.h"
+#include "draw/draw_counts.h"
 #include "draw/position_sets.h"
 #include "draw/random_source.h"
 #include "model/draw_options.h"
@@ -364,21 +365,13 @@ void PairingDraw::seatBracket(int firstDebate) {
     }
 }
 
-int selectedVenueCount(const Tournament& tournament) {
-    int count = 0;
-    for (int i = 0; i < tournament.venueCount; ++i)
-        if (tournament.venues[static_cast<std::size_t>(i)].selected)
-            ++count;
-    return count;
-}
-
 } // namespace
 
 bool drawPowerPairing(Tournament& tournament, RandomSource& random, const DrawOptions& options) {
     const int debateCount = options.debateCount;
     if (debateCount <= 0 || debateCount > kMaxVenues || debateCount * kPositions > tournament.teamCount())
         return false;
-    if (selectedVenueCount(tournament) < debateCount)
+    if (selectedVenuesOf(tournament) < debateCount)
         return false;
     for (int place = 0; place < debateCount * kPositions; ++place)
         if (!tournament.team(place).active)

@@ -3,6 +3,7 @@
 #include "draw/round_one_draw.h"
 
 #include "adjudication/break_estimate.h"
+#include "draw/draw_counts.h"
 #include "draw/random_source.h"
 #include "draw/standings.h"
 #include "model/tournament.h"
@@ -122,29 +123,13 @@ void seatUndealt(const std::vector<InstitutionGroup>& groups, Dealing& dealing) 
                 }
 }
 
-int selectedVenueCount(const Tournament& tournament) {
-    int count = 0;
-    for (int i = 0; i < tournament.venueCount; ++i)
-        if (tournament.venues[static_cast<std::size_t>(i)].selected)
-            ++count;
-    return count;
-}
-
-int activeCount(const Tournament& tournament) {
-    int count = 0;
-    for (const auto& team : tournament.teams)
-        if (team->active)
-            ++count;
-    return count;
-}
-
 } // namespace
 
 bool drawRoundOne(Tournament& tournament, RandomSource& random, int debateCount, bool avoidLocalMatches) {
     if (debateCount <= 0 || debateCount > kMaxVenues)
         return false;
     const int placeCount = debateCount * kPositions;
-    if (activeCount(tournament) != placeCount || selectedVenueCount(tournament) < debateCount)
+    if (activeTeamsOf(tournament) != placeCount || selectedVenuesOf(tournament) < debateCount)
         return false;
 
     tournament.resetRound(true);
