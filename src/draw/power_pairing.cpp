@@ -28,6 +28,7 @@ constexpr int kDebateTeamSize = 2;
 constexpr int kBlocked = SetStatesInterface::kBlocked;
 
 using LevelSets = std::array<PositionMask, kStrictnessLevels>;
+using SetFlags = std::array<bool, 16>; // per entry of a level's sets: at most one per non-empty subset
 
 class PairingDraw {
   public:
@@ -55,8 +56,8 @@ class PairingDraw {
     int pickPullup(const std::vector<int>& candidates, int start);
     void completeBracket();
     void seatBracket(int firstDebate);
-    std::vector<int> seatingCandidates();
-    void refineByLevel(int level, std::vector<int>& candidates);
+    const std::vector<int>& seatingCandidates();
+    void refineByLevel(int level);
 
     Tournament& m_tournament;
     RandomSource& m_random;
@@ -69,6 +70,8 @@ class PairingDraw {
     std::vector<LevelSets> m_bookkeepingSets; // per place: count or recency rule, by allPositionsSeen
     std::vector<LevelSets> m_recencySets;     // per place: the rule pull-ups are chosen by
     std::vector<int> m_bracket;               // places, in the order they joined
+    std::vector<int> m_candidates;            // for the position being filled
+    std::vector<int> m_kept;
     std::array<SetStatesInterface, kStrictnessLevels> m_levels;
 };
 
@@ -308,35 +311,44 @@ void PairingDraw::completeBracket() {
             teamAt(place).pulledUp = true;
 }
 
-std::vector<int> PairingDraw::seatingCandidates() {
-    const SetStatesInterface& loosest = m_levels[0];
-    std::vector<int> candidates;
-    for (int place : m_bracket) {
-        const int state = loosest.stateOfTeam(place);
-        if (state < kBlocked && (!loosest.hasMarkedSets() || state < 1))
-            candidates.push_back(place);
+// Which sets of a level may take the position being filled: not blocked, and tight when the level has
+// tight sets. With `keepOverloaded`, also the overloaded sets when nothing at the level is tight.
+SetFlags admissibleSets(const SetStatesInterface& sets, bool keepOverloaded) {
+    SetFlags admissible{};
+    const bool overloadedOnly = keepOverloaded && sets.smallestState() >= 1 && sets.largestState() > kBlocked;
+    for (std::size_t entry = 0; entry < sets.sets().size(); ++entry) {
+        const int state = sets.stateOfSet(static_cast<int>(entry));
+        admissible[entry] = (state < kBlocked && (!sets.hasMarkedSets() || state < 1)) ||
+                            (state > kBlocked && overloadedOnly);
     }
-    // Nobody may take the position (all held it last, say): it still has to be filled.
-    if (candidates.empty())
-        return m_bracket;
-    if (m_levels[1].hasMarkedSets())
-        refineByLevel(1, candidates);
-    refineByLevel(2, candidates);
-    return candidates;
+    return admissible;
 }
 
-void PairingDraw::refineByLevel(int level, std::vector<int>& candidates) {
+const std::vector<int>& PairingDraw::seatingCandidates() {
+    const SetFlags loosest = admissibleSets(m_levels[0], false);
+    m_candidates.clear();
+    for (int place : m_bracket)
+        if (loosest[static_cast<std::size_t>(m_levels[0].setEntryOf(place))])
+            m_candidates.push_back(place);
+    // Nobody may take the position (all held it last, say): it still has to be filled.
+    if (m_candidates.empty())
+        return m_bracket;
+    if (m_levels[1].hasMarkedSets())
+        refineByLevel(1);
+    refineByLevel(2);
+    return m_candidates;
+}
+
+// Narrows the candidates to those a stricter level admits, unless it admits none of them.
+void PairingDraw::refineByLevel(int level) {
     const SetStatesInterface& sets = m_levels[static_cast<std::size_t>(level)];
-    const bool overloadedOnly = sets.smallestState() >= 1 && sets.largestState() > kBlocked;
-    std::vector<int> kept;
-    for (int place : candidates) {
-        const int state = sets.stateOfTeam(place);
-        if ((state < kBlocked && (!sets.hasMarkedSets() || state < 1)) ||
-            (state > kBlocked && overloadedOnly))
-            kept.push_back(place);
-    }
-    if (!kept.empty())
-        candidates.swap(kept);
+    const SetFlags admissible = admissibleSets(sets, true);
+    m_kept.clear();
+    for (int place : m_candidates)
+        if (admissible[static_cast<std::size_t>(sets.setEntryOf(place))])
+            m_kept.push_back(place);
+    if (!m_kept.empty())
+        m_candidates.swap(m_kept);
 }
 
 void PairingDraw::seatBracket(int firstDebate) {
@@ -346,7 +358,7 @@ void PairingDraw::seatBracket(int firstDebate) {
         for (int position = 0; position < kPositions; ++position) {
             for (SetStatesInterface& level : m_levels)
                 level.computeStates(true);
-            const std::vector<int> candidates = seatingCandidates();
+            const std::vector<int>& candidates = seatingCandidates();
             const bool random = m_options.bracketsMode && m_options.randomWithinBrackets;
             const int place = candidates[random ? m_random.Below(static_cast<uint32_t>(candidates.size()))
                                                 : std::size_t{0}];
