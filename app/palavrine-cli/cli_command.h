@@ -36,6 +36,7 @@ CliCommand newCommand();
 CliCommand statusCommand();
 CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
+CliCommand allocateCommand();
 CliCommand drawCommand();
 CliCommand showDrawCommand();
 CliCommand tabCommand();

@@ -171,6 +171,7 @@ int runDraw(const ParsedArguments& arguments, CliContext& context) {
     if (form.knockout.enabled)
         form.setKnockout(tournament, arguments.has("--knockout"));
     form.avoidLocalMatches.checked = arguments.has("--avoid-local-matches");
+    form.setLocalAdjudication(!arguments.has("--allow-local-adjudication"));
 
     RandomSource& random = programRandomSource();
     const uint32_t seed = choices.seeded ? choices.seed : clockSeed();
@@ -207,6 +208,7 @@ CliCommand drawCommand() {
         {"--no-optimize-pullups", "", "do not prefer teams pulled up least often", false},
         {"--bubble", "SIZE", "bubble-pair for a break of 4, 8, 16, 32 or 64 teams", false},
         {"--avoid-local-matches", "", "round 1: keep teams of one institution apart", false},
+        {"--allow-local-adjudication", "", "clear the \"Avoid same-institution adjudication\" box", false},
         {"--knockout", "", "make this round a knockout round", false},
     };
     command.spec.description =
@@ -214,9 +216,9 @@ CliCommand drawCommand() {
                     "standing for its controls, and saves it with the motion as the draw editor's OK\n"
                     "does (the settings file and the round's teams, adjudicators, venues and debates\n"
                     "files). An option whose control the dialog disables for this round (under WUDC\n"
-                    "rules, or in round 1) is refused. Panels are not allocated yet. Without --seed\n"
-                    "the seed comes from the clock and is printed to standard error; the same seed\n"
-                    "and data give the same draw.\n\n") +
+                    "rules, or in round 1) is refused. The adjudicators are allocated to the new\n"
+                    "debates. Without --seed the seed comes from the clock and is printed to standard\n"
+                    "error; the same seed and data give the same draw and panels.\n\n") +
         kDrawListingHelp;
     command.run = runDraw;
     return command;

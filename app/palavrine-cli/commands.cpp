@@ -11,6 +11,7 @@ const std::vector<CliCommand>& cliCommands() {
         importTeamsCommand(),
         importAdjudicatorsCommand(),
         drawCommand(),
+        allocateCommand(),
         showDrawCommand(),
         tabCommand(),
         publishCommand(),

@@ -1,0 +1,92 @@
+// palavrine-cli allocate: allocates the adjudicators of the drawn current round afresh, saves the round
+// as the draw editor's OK does and prints it.
+#include "cli_command.h"
+#include "cli_prompter.h"
+#include "draw_listing.h"
+
+#include "adjudication/allocation.h"
+#include "draw/random_source.h"
+#include "model/tournament.h"
+#include "tabroom/lifecycle.h"
+#include "tabroom/round_creation.h"
+#include "tabroom/save_round.h"
+
+#include <climits>
+#include <ostream>
+
+namespace palavrine::cli {
+
+namespace {
+
+bool parseSeed(const std::string& text, uint32_t& seed) {
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long long value = std::stoull(text);
+    if (value > UINT32_MAX)
+        return false;
+    seed = static_cast<uint32_t>(value);
+    return true;
+}
+
+int runAllocate(const ParsedArguments& arguments, CliContext& context) {
+    uint32_t seed = 0;
+    const bool seeded = arguments.has("--seed");
+    if (seeded && !parseSeed(arguments.value("--seed"), seed))
+        return usageError(allocateCommand().spec, context.err,
+                          "--seed takes a whole number from 0 to 4294967295");
+
+    Tournament tournament;
+    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
+        return kExitFailure;
+    const std::string round =
+        "round " + std::to_string(tournament.roundsDone + 1) + " of branch '" + tournament.branch.str() + "'";
+    if (!tournament.isDrawn()) {
+        context.err << "palavrine-cli allocate: " << round << " has not been drawn\n";
+        return kExitFailure;
+    }
+    // Saving writes every file of the round: one that was not read whole would be overwritten with less.
+    if (!tournament.teamsLoaded || !tournament.adjudicatorsLoaded || !tournament.venuesLoaded ||
+        !tournament.debatesLoaded) {
+        context.err << "palavrine-cli allocate: " << round
+                    << " could not be read completely; nothing was saved\n";
+        return kExitFailure;
+    }
+
+    if (!seeded) {
+        seed = clockSeed();
+        context.err << "palavrine-cli allocate: seed " << seed << "\n";
+    }
+    RandomSource& random = programRandomSource();
+    random.Seed(seed);
+    allocateAdjudicators(tournament, arguments.has("--allow-local-adjudication"), {}, random);
+    if (!saveDrawnRound(tournament, tournament.motion, context.prompter))
+        return kExitFailure;
+    printDraw(context.out, tournament);
+    return kExitSuccess;
+}
+
+} // namespace
+
+CliCommand allocateCommand() {
+    CliCommand command;
+    command.spec.name = "allocate";
+    command.spec.summary = "allocate the drawn round's adjudicators again, save and print the draw";
+    command.spec.arguments = {"PATH.trm"};
+    command.spec.options = {
+        {"--seed", "N", "seed of the allocation (default: the clock)", false},
+        {"--allow-local-adjudication", "", "clear the \"Avoid same-institution adjudication\" box", false},
+    };
+    command.spec.description =
+        std::string("Replaces every panel of the current round by a fresh allocation, as \"Assign\n"
+                    "adjudicators\" does, including panels changed by hand, and saves the round with its\n"
+                    "motion as the draw editor's OK does. An adjudicator judges a team it is in conflict\n"
+                    "with, or a team of its own institution, only when no other place is left.\n"
+                    "--allow-local-adjudication stands for the unchecked \"Avoid same-institution\n"
+                    "adjudication\" box. Without --seed the seed comes from the clock and is printed to\n"
+                    "standard error; the same seed and data give the same panels.\n\n") +
+        kDrawListingHelp;
+    command.run = runAllocate;
+    return command;
+}
+
+} // namespace palavrine::cli
