@@ -5,6 +5,7 @@
 #include "cli_prompter.h"
 #include "draw_listing.h"
 
+#include "draw/draw_counts.h"
 #include "draw/random_source.h"
 #include "model/tournament.h"
 #include "store/codepage.h"
@@ -113,8 +114,8 @@ std::vector<bool> chooseVenues(const Tournament& tournament, const std::string& 
     long long count = 0;
     if (given.empty() || given == "all" || parseWhole(given, 0, venueCount, count)) {
         if (given.empty())
-            count = tournament.roundsDone == 0 ? venueCount
-                                               : std::min(venueCount, countActiveTeams(tournament) / 4);
+            count =
+                tournament.roundsDone == 0 ? venueCount : std::min(venueCount, activeTeamsOf(tournament) / 4);
         else if (given == "all")
             count = venueCount;
         std::fill(selected.begin(), selected.begin() + static_cast<std::ptrdiff_t>(count), true);

@@ -2,6 +2,7 @@
 
 #include "adjudication/allocation.h"
 #include "draw/bubble_pairing.h"
+#include "draw/draw_counts.h"
 #include "draw/power_pairing.h"
 #include "draw/round_one_draw.h"
 #include "draw/standings.h"
@@ -28,13 +29,8 @@ RoundCheck checkRound(int activeTeams, int teamsPerDebate, int selectedVenues, i
     return {false, kNoVenuesReport};
 }
 
-int countActiveTeams(const Tournament& tournament) {
-    return static_cast<int>(std::count_if(tournament.teams.begin(), tournament.teams.end(),
-                                          [](const auto& team) { return team->active; }));
-}
-
 RoundCheck checkRound(const Tournament& tournament) {
-    return checkRound(countActiveTeams(tournament), tournament.teamsPerDebate, selectedVenueCount(tournament),
+    return checkRound(activeTeamsOf(tournament), tournament.teamsPerDebate, selectedVenuesOf(tournament),
                       tournament.roundsDone);
 }
 
@@ -58,14 +54,6 @@ uint32_t clockSeed() {
     return static_cast<uint32_t>(seconds);
 }
 
-int selectedVenueCount(const Tournament& tournament) {
-    int count = 0;
-    for (int index = 0; index < tournament.venueCount && index < kMaxVenues; ++index)
-        if (tournament.venues[static_cast<std::size_t>(index)].selected)
-            ++count;
-    return count;
-}
-
 void selectVenues(Tournament& tournament, const std::vector<bool>& selected) {
     for (int index = 0; index < tournament.venueCount && index < kMaxVenues; ++index) {
         Venue& venue = tournament.venues[static_cast<std::size_t>(index)];
@@ -84,7 +72,7 @@ bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource
         return false;
     }
     DrawOptions& options = tournament.drawOptions;
-    options.debateCount = selectedVenueCount(tournament);
+    options.debateCount = selectedVenuesOf(tournament);
     SortTeams(tournament, true);
     if (tournament.roundsDone > 0) {
         // The other modes leave the pull-up limit off, so their (unchecked) box says nothing about it.

@@ -19,6 +19,14 @@ inline constexpr const char* kRoundReadyReport = "ok.";
 inline constexpr const char* kRoundOneReadyReport = "Shuffling teams in round 1.";
 inline constexpr const char* kNoVenuesReport = "No venues selected.";
 
+// "Create/edit round" on a round that is drawn already.
+inline constexpr const char* kExistingDebatesQuestion =
+    "Previously created debates exist. What would you like to do?";
+inline constexpr const char* kCreateNewDebates = "Create new debates";
+inline constexpr const char* kEditExistingDebates = "Edit existing debates";
+// The progress window shown while a round is drawn.
+inline constexpr const char* kPleaseWait = "Please wait..";
+
 // Whether a round can be drawn with `selectedVenues` debates, and the report the dialog shows. The
 // first round seats every active team, so it needs exactly one venue per four of them; later rounds may
 // use fewer venues, and then only the best teams of the standings debate.
@@ -31,14 +39,11 @@ RoundCheck checkRound(int activeTeams, int teamsPerDebate, int selectedVenues, i
 // active (the teams the draw seats; reading a round's debates may have changed them since the count
 // the main window shows was taken).
 RoundCheck checkRound(const Tournament& tournament);
-int countActiveTeams(const Tournament& tournament);
 
 // The seed of a draw made without a given one: the current local date and time, as seconds since
 // 1 January 1970 read as if the local time were universal time.
 uint32_t clockSeed();
 
-// Venues of the table that are marked selected.
-int selectedVenueCount(const Tournament& tournament);
 // Marks the venues of the table selected as `selected` says (missing entries: not selected); a venue
 // that is not selected no longer hosts a debate.
 void selectVenues(Tournament& tournament, const std::vector<bool>& selected);

@@ -1,5 +1,6 @@
 #include "tabroom/round_creation_form.h"
 
+#include "draw/draw_counts.h"
 #include "draw/standings.h"
 #include "model/tournament.h"
 
@@ -54,7 +55,7 @@ void RoundCreationForm::prepare(Tournament& tournament) {
 void RoundCreationForm::refresh(const Tournament& tournament) {
     const int selected = static_cast<int>(std::count(venueSelected.begin(), venueSelected.end(), true));
     const int perDebate = tournament.teamsPerDebate > 0 ? tournament.teamsPerDebate : kPositions;
-    const int activeTeams = countActiveTeams(tournament);
+    const int activeTeams = activeTeamsOf(tournament);
     debatingTeams = std::to_string(selected * perDebate) + " of " + std::to_string(activeTeams);
     rankToleranceEnabled = toleranceEnabled && choice == PairingChoice::Tolerance;
     if (choice == PairingChoice::PreserveBrackets && preserveBracketsEnabled) {
