@@ -2,19 +2,25 @@
 
 #include "ansi_text.h"
 #include "break_size_spin_box.h"
+#include "existing_debates_question.h"
 #include "file_chooser.h"
 #include "form_choose_position.h"
+#include "form_draw_confirmation.h"
 #include "form_initialisation.h"
 #include "form_new_branch.h"
+#include "form_round_creation.h"
 #include "form_settings.h"
 #include "logo_label.h"
 #include "qt_prompter.h"
 
+#include "draw/random_source.h"
 #include "model/tournament.h"
+#include "store/round_loading.h"
 #include "tabroom/break_parameters.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
 #include "tabroom/prompter.h"
+#include "tabroom/round_creation.h"
 #include "tabroom/settings_form.h"
 #include "tabroom/status_text.h"
 
@@ -54,7 +60,11 @@ TFormMain::TFormMain(palavrine::Tournament& tournament, QWidget* parent)
     : QMainWindow(parent), m_tournament(tournament), m_ownPrompter(std::make_unique<QtPrompter>(this)),
       m_ownFileChooser(std::make_unique<DialogFileChooser>()), m_prompter(m_ownPrompter.get()),
       m_fileChooser(m_ownFileChooser.get()), m_shell(&m_desktopShell),
-      m_runDialog([](QDialog& dialog) { return dialog.exec(); }) {
+      m_runDialog([](QDialog& dialog) { return dialog.exec(); }),
+      m_ownExistingDebatesQuestion(std::make_unique<MessageBoxExistingDebatesQuestion>()),
+      m_existingDebatesQuestion(m_ownExistingDebatesQuestion.get()),
+      // Not a child of the window: its controls carry the same names as the window's break controls.
+      m_roundCreation(std::make_unique<TFormRoundCreation>(tournament, *m_prompter)) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Palavrine"));
     createActions();
@@ -218,7 +228,6 @@ QWidget* TFormMain::createCommandButtons() {
     m_reassignAdjudicatorsButton = commandButton("ReassignAdjudicators", "Assign adjudicators");
 
     const std::pair<QPushButton*, QString> laterCommands[] = {
-        {m_newRoundButton, QStringLiteral("Create/edit round")},
         {m_printRoundDataButton, QStringLiteral("Create round slides")},
         {m_enterResultsButton, QStringLiteral("Enter results")},
         {m_editTeamsButton, QStringLiteral("Edit teams")},
@@ -227,6 +236,7 @@ QWidget* TFormMain::createCommandButtons() {
     };
     for (const auto& [button, command] : laterCommands)
         connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
+    connect(m_newRoundButton, &QPushButton::clicked, this, &TFormMain::createOrEditRound);
 
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
@@ -272,6 +282,7 @@ void TFormMain::refreshStatus() {
             m_breakRounds->setValue(state.breakRoundsPosition);
             m_breakSize->setValue(state.breakSizePosition);
         }
+        m_roundCreation->setBreakSizePosition(m_breakSize->value());
         // The controls may have pulled a stored value into their range; the handlers store what they show.
         changeBreakRounds(m_breakRounds->value());
         changeBreakSize(m_breakSize->value());
@@ -289,6 +300,7 @@ void TFormMain::changeBreakRounds(int breakRounds) {
 }
 
 void TFormMain::changeBreakSize(int position) {
+    m_roundCreation->setBreakSizePosition(position);
     if (m_tournament.name.empty())
         return;
     if (!palavrine::changeBreakSize(m_tournament, BreakSizeSpinBox::sizeAt(position)))
@@ -348,6 +360,33 @@ void TFormMain::editSettings() {
     // Cancel still refreshes: deleting later rounds from the dialog takes effect at once.
     if (runSettingsDialog())
         palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
+    refreshStatus();
+}
+
+void TFormMain::createOrEditRound() {
+    palavrine::programRandomSource().Seed(palavrine::clockSeed());
+    m_roundCreation->setPrompter(*m_prompter);
+    m_roundCreation->setDialogRunner(m_runDialog);
+    bool create = true;
+    if (m_tournament.isDrawn()) {
+        const ExistingDebatesQuestion::Answer answer = m_existingDebatesQuestion->ask(this);
+        if (answer == ExistingDebatesQuestion::Answer::Dismissed)
+            return;
+        if (answer == ExistingDebatesQuestion::Answer::EditExisting) {
+            // The confirmation window stands in for the draw editor until that exists.
+            TFormDrawConfirmation confirmation(m_tournament, *m_prompter, this);
+            create = m_runDialog(confirmation) != QDialog::Accepted;
+            if (create)
+                palavrine::loadRound(m_tournament, false, *m_prompter);
+        }
+    }
+    if (create) {
+        m_roundCreation->prepare();
+        if (m_runDialog(*m_roundCreation) != QDialog::Accepted)
+            palavrine::loadRound(m_tournament, false, *m_prompter);
+    }
+    // A made round is still to be followed by the pages of later rounds (countLaterRounds) and the
+    // round's ballots and overview, which come with publishing.
     refreshStatus();
 }
 

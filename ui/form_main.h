@@ -8,12 +8,14 @@
 #include <memory>
 
 class BreakSizeSpinBox;
+class ExistingDebatesQuestion;
 class FileChooser;
 class QAction;
 class QDialog;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class TFormRoundCreation;
 
 namespace palavrine {
 struct Tournament;
@@ -37,6 +39,11 @@ class TFormMain : public QMainWindow {
     void setFileChooser(FileChooser& chooser) { m_fileChooser = &chooser; }
     void setShell(palavrine::Shell& shell) { m_shell = &shell; }
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+    void setExistingDebatesQuestion(ExistingDebatesQuestion& question) {
+        m_existingDebatesQuestion = &question;
+    }
+    // The round creation dialog, created once and reused.
+    TFormRoundCreation& roundCreation() { return *m_roundCreation; }
 
   public slots:
     // Shows the tournament as it is now and enables the commands it allows.
@@ -49,6 +56,7 @@ class TFormMain : public QMainWindow {
     void closeTournament();
     void editSettings();
     void chooseRound();
+    void createOrEditRound();
     void createBranch();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();
@@ -78,6 +86,9 @@ class TFormMain : public QMainWindow {
     FileChooser* m_fileChooser;
     palavrine::Shell* m_shell;
     DialogRunner m_runDialog;
+    std::unique_ptr<ExistingDebatesQuestion> m_ownExistingDebatesQuestion;
+    ExistingDebatesQuestion* m_existingDebatesQuestion;
+    std::unique_ptr<TFormRoundCreation> m_roundCreation;
 
     QLabel* m_tournamentName = nullptr;
     QLabel* m_numberOfTeams = nullptr;

@@ -1,0 +1,330 @@
+// The round creation dialog on its own (enabling rules, the check of teams against venues) and the
+// whole "Create/edit round" command from the main window down to the saved round.
+#include "form_round_creation.h"
+
+#include "existing_debates_question.h"
+#include "form_draw_confirmation.h"
+#include "form_main.h"
+#include "suites.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+#include "ui_test_support.h"
+
+#include "model/tournament.h"
+#include "store/round_loading.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+using palavrine::Tournament;
+using palavrine::test::ScriptedPrompter;
+using palavrine::test::TempFolder;
+
+namespace {
+
+// A tournament with `teams` active teams and `venues` venues after `roundsDone` rounds.
+void populate(Tournament& tournament, int teams, int venues, int roundsDone, bool wudc) {
+    tournament.name = "Spring Open";
+    tournament.teamSize = 2;
+    tournament.teamsPerDebate = 4;
+    tournament.roundsDone = roundsDone;
+    tournament.wudcRules = wudc;
+    tournament.branch.assignBytes("main");
+    for (int index = 0; index < teams; ++index)
+        tournament.addTeam("team " + std::to_string(index), "a", "b");
+    for (int index = 0; index < venues; ++index)
+        tournament.setVenue(index, "Room " + std::to_string(index), false);
+    tournament.venueCount = venues;
+}
+
+template <typename Widget> Widget* child(QWidget& parent, const char* name) {
+    Widget* found = parent.findChild<Widget*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString text(QWidget& dialog, const char* label) {
+    return child<QLabel>(dialog, label)->text();
+}
+
+void selectVenues(QWidget& dialog, int count) {
+    QListWidget* list = child<QListWidget>(dialog, "VenueSelect");
+    list->clearSelection();
+    for (int row = 0; row < count; ++row)
+        list->item(row)->setSelected(true);
+}
+
+// As a mouse click does, without depending on the layout of a window that is not shown.
+void click(QWidget& dialog, const char* name) {
+    child<QAbstractButton>(dialog, name)->click();
+}
+
+class ScriptedQuestion : public ExistingDebatesQuestion {
+  public:
+    Answer answer = Answer::Dismissed;
+    int asked = 0;
+    Answer ask(QWidget*) override {
+        ++asked;
+        return answer;
+    }
+};
+
+} // namespace
+
+class FormRoundCreationTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstRoundOffersOnlyVenuesAndGeneralOptions();
+    void laterRoundUnderWudcRulesKeepsBracketsAndNoPowerPairingInside();
+    void otherModesSuspendTheBracketBoxesUntilTheUserReturns();
+    void teamsAreCheckedAgainstTheSelectedVenues();
+    void createEditRoundDrawsConfirmsAndSaves();
+    void editingExistingDebatesConfirmsTheDrawAsItIs();
+};
+
+void FormRoundCreationTest::firstRoundOffersOnlyVenuesAndGeneralOptions() {
+    Tournament tournament;
+    populate(tournament, 8, 3, 0, false);
+    tournament.setVenue(1, "Lift room", true);
+    ScriptedPrompter prompter;
+    TFormRoundCreation dialog(tournament, prompter);
+    dialog.prepare();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Round creation"));
+    QListWidget* venues = child<QListWidget>(dialog, "VenueSelect");
+    QCOMPARE(venues->count(), 3);
+    QCOMPARE(venues->item(1)->text(), QStringLiteral("[SN] Lift room"));
+    QVERIFY(venues->selectedItems().isEmpty());
+    QVERIFY(child<QCheckBox>(dialog, "AvoidLocalMatches")->isEnabled());
+    QVERIFY(!child<QCheckBox>(dialog, "AvoidLocalMatches")->isChecked());
+    QVERIFY(child<QCheckBox>(dialog, "LocalAdjudicationBox")->isChecked());
+    for (const char* name :
+         {"PreserveBrackets", "PowerInBrackets", "OptimizePullups", "ToleranceMode", "PositionedMode",
+          "UDTolerance", "BubbleBox", "UpDownBubble", "KnockoutBox", "PairingMode"})
+        QVERIFY2(!child<QWidget>(dialog, name)->isEnabled(), name);
+    QCOMPARE(text(dialog, "BranchName"), QStringLiteral("main"));
+    QCOMPARE(text(dialog, "DebatingTeams"), QStringLiteral("0 of 8"));
+    QCOMPARE(text(dialog, "StatusReport"), QStringLiteral("Not enough venues selected."));
+    QVERIFY(!child<QPushButton>(dialog, "ButtonOk")->isEnabled());
+
+    // Under WUDC rules the first round is drawn purely at random.
+    tournament.wudcRules = true;
+    dialog.prepare();
+    QVERIFY(!child<QCheckBox>(dialog, "AvoidLocalMatches")->isEnabled());
+}
+
+void FormRoundCreationTest::laterRoundUnderWudcRulesKeepsBracketsAndNoPowerPairingInside() {
+    Tournament tournament;
+    populate(tournament, 16, 4, 3, true);
+    tournament.knockout = true;
+    ScriptedPrompter prompter;
+    TFormRoundCreation dialog(tournament, prompter);
+    dialog.setBreakSizePosition(3);
+    dialog.prepare();
+    QVERIFY(child<QRadioButton>(dialog, "PreserveBrackets")->isChecked());
+    QVERIFY(!child<QRadioButton>(dialog, "ToleranceMode")->isEnabled());
+    QVERIFY(!child<QLabel>(dialog, "ToleranceReasonLabel")->isEnabled());
+    QVERIFY(!child<QRadioButton>(dialog, "PositionedMode")->isEnabled());
+    QVERIFY(!child<QCheckBox>(dialog, "PowerInBrackets")->isEnabled());
+    QVERIFY(child<QCheckBox>(dialog, "OptimizePullups")->isEnabled());
+    QVERIFY(child<QCheckBox>(dialog, "OptimizePullups")->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog, "AvoidLocalMatches")->isEnabled());
+    QVERIFY(child<QCheckBox>(dialog, "KnockoutBox")->isChecked());
+    QCOMPARE(child<QLineEdit>(dialog, "BubbleCountEdit")->text(), QStringLiteral("32"));
+
+    click(dialog, "KnockoutBox");
+    QVERIFY(!tournament.knockout);
+    click(dialog, "BubbleBox");
+    QVERIFY(child<QCheckBox>(dialog, "BubbleBox")->isChecked());
+    QVERIFY(child<QSpinBox>(dialog, "UpDownBubble")->isEnabled());
+    child<QSpinBox>(dialog, "UpDownBubble")->stepUp();
+    QCOMPARE(child<QLineEdit>(dialog, "BubbleCountEdit")->text(), QStringLiteral("64"));
+    child<QSpinBox>(dialog, "UpDownBubble")->stepUp();
+    QCOMPARE(child<QLineEdit>(dialog, "BubbleCountEdit")->text(), QStringLiteral("64"));
+    click(dialog, "BubbleBox");
+    QVERIFY(!child<QSpinBox>(dialog, "UpDownBubble")->isEnabled());
+}
+
+void FormRoundCreationTest::otherModesSuspendTheBracketBoxesUntilTheUserReturns() {
+    Tournament tournament;
+    populate(tournament, 16, 4, 3, false);
+    ScriptedPrompter prompter;
+    TFormRoundCreation dialog(tournament, prompter);
+    dialog.prepare();
+    click(dialog, "PowerInBrackets");
+    QVERIFY(!tournament.drawOptions.randomWithinBrackets);
+    QVERIFY(!child<QSpinBox>(dialog, "UDTolerance")->isEnabled());
+
+    click(dialog, "ToleranceMode");
+    QVERIFY(child<QSpinBox>(dialog, "UDTolerance")->isEnabled());
+    QCOMPARE(child<QLineEdit>(dialog, "RankTolerance")->text(), QStringLiteral("2"));
+    for (const char* name : {"PowerInBrackets", "OptimizePullups"}) {
+        QVERIFY2(!child<QCheckBox>(dialog, name)->isEnabled(), name);
+        QVERIFY2(!child<QCheckBox>(dialog, name)->isChecked(), name);
+    }
+    QVERIFY(tournament.optimizePullups);
+
+    click(dialog, "PositionedMode");
+    QVERIFY(!child<QSpinBox>(dialog, "UDTolerance")->isEnabled());
+    click(dialog, "PreserveBrackets");
+    QVERIFY(child<QCheckBox>(dialog, "PowerInBrackets")->isEnabled());
+    QVERIFY(!child<QCheckBox>(dialog, "PowerInBrackets")->isChecked());
+    QVERIFY(child<QCheckBox>(dialog, "OptimizePullups")->isEnabled());
+    QVERIFY(child<QCheckBox>(dialog, "OptimizePullups")->isChecked());
+    click(dialog, "OptimizePullups");
+    QVERIFY(!tournament.optimizePullups);
+
+    // The choice carries over to the next opening.
+    click(dialog, "ToleranceMode");
+    dialog.prepare();
+    QVERIFY(child<QRadioButton>(dialog, "ToleranceMode")->isChecked());
+}
+
+void FormRoundCreationTest::teamsAreCheckedAgainstTheSelectedVenues() {
+    struct Case {
+        int teams, rounds, venues;
+        const char* debating;
+        const char* report;
+        bool ok;
+    };
+    const Case cases[] = {
+        {22, 0, 5, "20 of 22", "Please activate/deactivate teams for 'full' debates.", false},
+        {24, 0, 5, "20 of 24", "Not enough venues selected.", false},
+        {24, 0, 6, "24 of 24", "Shuffling teams in round 1.", true},
+        {24, 0, 7, "28 of 24", "Too few teams for selected debates.", false},
+        {24, 2, 4, "16 of 24", "ok.", true},
+    };
+    for (const Case& c : cases) {
+        Tournament tournament;
+        populate(tournament, c.teams, 8, c.rounds, true);
+        ScriptedPrompter prompter;
+        TFormRoundCreation dialog(tournament, prompter);
+        dialog.prepare();
+        selectVenues(dialog, c.venues);
+        QCOMPARE(text(dialog, "DebatingTeams"), QString::fromLatin1(c.debating));
+        QCOMPARE(text(dialog, "StatusReport"), QString::fromLatin1(c.report));
+        QCOMPARE(child<QPushButton>(dialog, "ButtonOk")->isEnabled(), c.ok);
+    }
+}
+
+void FormRoundCreationTest::createEditRoundDrawsConfirmsAndSaves() {
+    TempFolder folder;
+    folder.copyFixture("three-rounds");
+    Tournament tournament;
+    palavrine::resetTournament(tournament);
+    ScriptedPrompter prompter;
+    ScriptedQuestion question;
+    TFormMain window(tournament);
+    window.setPrompter(prompter);
+    window.setExistingDebatesQuestion(question);
+    window.openTournamentFile(QString::fromStdString(folder.file("three-rounds.trm")));
+    QVERIFY(tournament.isDrawn());
+    const std::string before = folder.read("Data/debates4-main.dat");
+
+    // Closing the question does nothing.
+    std::vector<QString> shown;
+    window.setDialogRunner([&](QDialog& dialog) {
+        shown.push_back(dialog.objectName());
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
+    QCOMPARE(question.asked, 1);
+    QVERIFY(shown.empty());
+
+    int confirmations = 0;
+    window.setDialogRunner([&](QDialog& dialog) {
+        shown.push_back(dialog.objectName());
+        if (auto* creation = qobject_cast<TFormRoundCreation*>(&dialog)) {
+            selectVenues(*creation, 2);
+            palavrine::test::saveScreenshot(*creation, QStringLiteral("round-creation"));
+            click(*creation, "ButtonOk"); // cancelled confirmation: the dialog stays open
+            if (creation->result() == QDialog::Accepted)
+                return int(QDialog::Accepted);
+            click(*creation, "ButtonOk");
+            return creation->result();
+        }
+        auto* confirmation = qobject_cast<TFormDrawConfirmation*>(&dialog);
+        if (!confirmation)
+            return int(QDialog::Rejected);
+        if (++confirmations == 1)
+            return int(QDialog::Rejected);
+        QTableWidget* grid = confirmation->debatesGrid();
+        if (grid->rowCount() != 2 || grid->columnCount() != 5 || grid->item(0, 1)->text().isEmpty())
+            return int(QDialog::Rejected);
+        // The draw emptied the motion; an empty one is refused and the window stays.
+        click(*confirmation, "ButtonOk");
+        if (confirmation->result() == QDialog::Accepted)
+            return int(QDialog::Accepted);
+        QTest::keyClicks(confirmation->motionEdit(), QStringLiteral("This House would drive less"));
+        palavrine::test::saveScreenshot(*confirmation, QStringLiteral("draw-confirmation"));
+        click(*confirmation, "ButtonOk");
+        return confirmation->result();
+    });
+    question.answer = ExistingDebatesQuestion::Answer::CreateNew;
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
+
+    QCOMPARE(shown,
+             (std::vector<QString>{"FormRoundCreation", "FormDrawConfirmation", "FormDrawConfirmation"}));
+    QCOMPARE(prompter.texts(), std::vector<std::string>{"Please enter a motion first."});
+    const std::string after = folder.read("Data/debates4-main.dat");
+    QVERIFY(after != before);
+    QCOMPARE(after.substr(0, after.find('\n') + 1), std::string("2 0 This House would drive less\r\n"));
+    QCOMPARE(tournament.motion, std::string("This House would drive less"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("CurrentPosition"))->text(),
+             QStringLiteral("round #4 has been drawn (main branch)"));
+}
+
+void FormRoundCreationTest::editingExistingDebatesConfirmsTheDrawAsItIs() {
+    TempFolder folder;
+    folder.copyFixture("three-rounds");
+    Tournament tournament;
+    palavrine::resetTournament(tournament);
+    ScriptedPrompter prompter;
+    ScriptedQuestion question;
+    question.answer = ExistingDebatesQuestion::Answer::EditExisting;
+    TFormMain window(tournament);
+    window.setPrompter(prompter);
+    window.setExistingDebatesQuestion(question);
+    window.openTournamentFile(QString::fromStdString(folder.file("three-rounds.trm")));
+    const std::string before = folder.read("Data/debates4-main.dat");
+
+    // Cancelled, the round is read again and the round creation dialog follows.
+    std::vector<QString> shown;
+    window.setDialogRunner([&](QDialog& dialog) {
+        shown.push_back(dialog.objectName());
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
+    QCOMPARE(shown, (std::vector<QString>{"FormDrawConfirmation", "FormRoundCreation"}));
+    QCOMPARE(folder.read("Data/debates4-main.dat"), before);
+    QVERIFY(tournament.isDrawn());
+
+    window.setDialogRunner([&](QDialog& dialog) {
+        auto* confirmation = qobject_cast<TFormDrawConfirmation*>(&dialog);
+        if (!confirmation ||
+            confirmation->motionEdit()->text() != QStringLiteral("This House would ban zoos"))
+            return int(QDialog::Rejected);
+        const QString pulledUp = confirmation->debatesGrid()->item(0, 1)->text();
+        if (!pulledUp.startsWith(QStringLiteral("Heron (")) || !pulledUp.endsWith(QStringLiteral(") ^")))
+            return int(QDialog::Rejected);
+        click(*confirmation, "ButtonOk");
+        return confirmation->result();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
+    QVERIFY(prompter.messages.empty());
+    // Saved as it was drawn.
+    QCOMPARE(folder.read("Data/debates4-main.dat"), before);
+    QVERIFY(folder.exists("Data/debates4-main.xml"));
+}
+
+static const auto registration = palavrine::test::registerSuite<FormRoundCreationTest>();
+
+#include "form_round_creation_test.moc"

@@ -1,0 +1,329 @@
+#include "form_round_creation.h"
+
+#include "ansi_text.h"
+#include "break_size_spin_box.h"
+#include "form_draw_confirmation.h"
+
+#include "draw/random_source.h"
+#include "model/tournament.h"
+#include "tabroom/rounds.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using palavrine::PairingChoice;
+
+namespace {
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+template <typename Widget> Widget* named(Widget* widget, const char* objectName) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    return widget;
+}
+
+// Boxes of one option sit under the radio button they belong to.
+QHBoxLayout* indented(QWidget* widget) {
+    auto* row = new QHBoxLayout;
+    row->addSpacing(24);
+    row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
+
+void showCheck(QCheckBox* box, const palavrine::CheckControl& control) {
+    const QSignalBlocker blocker(box);
+    box->setEnabled(control.enabled);
+    box->setChecked(control.checked);
+}
+
+} // namespace
+
+TFormRoundCreation::TFormRoundCreation(palavrine::Tournament& tournament, palavrine::Prompter& prompter,
+                                       QWidget* parent)
+    : QDialog(parent), m_tournament(tournament), m_prompter(&prompter),
+      m_runDialog([](QDialog& dialog) { return dialog.exec(); }) {
+    setObjectName(QStringLiteral("FormRoundCreation"));
+    setWindowTitle(latin(palavrine::kRoundCreationCaption));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    m_okButton = named(buttons->button(QDialogButtonBox::Ok), "ButtonOk");
+    named(buttons->button(QDialogButtonBox::Cancel), "ButtonCancel");
+    connect(buttons, &QDialogButtonBox::accepted, this, &TFormRoundCreation::createDraw);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* venues = new QVBoxLayout;
+    venues->addWidget(createVenueGroup(), 1);
+    venues->addWidget(createStatusGroup());
+    auto* options = new QVBoxLayout;
+    options->addWidget(createPairingGroup());
+    options->addWidget(createGeneralGroup());
+    options->addStretch();
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(venues, 1);
+    columns->addLayout(options);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* explanation = named(new QLabel(latin(palavrine::kVenueSelectLabel)), "VenueSelectLabel");
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buttons);
+    showForm();
+}
+
+QWidget* TFormRoundCreation::createVenueGroup() {
+    m_venueSelect = named(new QListWidget, "VenueSelect");
+    m_venueSelect->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_venueSelect->setMinimumWidth(260);
+    connect(m_venueSelect, &QListWidget::itemSelectionChanged, this,
+            &TFormRoundCreation::venueSelectionChanged);
+    return m_venueSelect;
+}
+
+QWidget* TFormRoundCreation::createPairingGroup() {
+    // The second way of pairing has never had a function; the group only shows which one is used.
+    m_pairingMode = named(new QFrame, "PairingMode");
+    m_pairingMode->setFrameShape(QFrame::StyledPanel);
+    auto* powerpairing =
+        named(new QRadioButton(latin(palavrine::kPowerpairingItem)), "PairingModePowerpairing");
+    auto* rematches =
+        named(new QRadioButton(latin(palavrine::kAvoidRematchesItem)), "PairingModeAvoidRematches");
+    powerpairing->setChecked(true);
+    auto* modes = new QHBoxLayout(m_pairingMode);
+    modes->addWidget(powerpairing);
+    modes->addWidget(rematches);
+    m_pairingMode->setEnabled(false);
+
+    m_preserveBrackets =
+        named(new QRadioButton(latin(palavrine::kPreserveBracketsCaption)), "PreserveBrackets");
+    m_powerInBrackets = named(new QCheckBox(latin(palavrine::kPowerInBracketsCaption)), "PowerInBrackets");
+    m_optimizePullups = named(new QCheckBox(latin(palavrine::kOptimizePullupsCaption)), "OptimizePullups");
+    m_toleranceMode = named(new QRadioButton(latin(palavrine::kToleranceCaption)), "ToleranceMode");
+    m_rankTolerance = named(new QSpinBox, "UDTolerance");
+    m_rankTolerance->findChild<QLineEdit*>()->setObjectName(QStringLiteral("RankTolerance"));
+    m_rankTolerance->setRange(palavrine::kRankToleranceMinimum, palavrine::kRankToleranceMaximum);
+    m_rankTolerance->setReadOnly(true);
+    m_rankTolerance->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    m_toleranceUnit = named(new QLabel(latin(palavrine::kToleranceUnitCaption)), "ToleranceUnitLabel");
+    m_toleranceReason = named(new QLabel(latin(palavrine::kToleranceReasonCaption)), "ToleranceReasonLabel");
+    m_positionedMode = named(new QRadioButton(latin(palavrine::kPositionedCaption)), "PositionedMode");
+    m_positionedEnd = named(new QLabel(latin(palavrine::kPositionedEndCaption)), "PositionedLabel");
+    m_bubbleBox = named(new QCheckBox(latin(palavrine::kBubbleCaption)), "BubbleBox");
+    m_bubbleCount = named(new BreakSizeSpinBox, "UpDownBubble");
+    m_bubbleCount->findChild<QLineEdit*>()->setObjectName(QStringLiteral("BubbleCountEdit"));
+    m_bubbleCount->setReadOnly(true);
+    m_bubbleUnit = named(new QLabel(latin(palavrine::kBubbleUnitCaption)), "BubbleLabel");
+
+    auto* choices = new QButtonGroup(this);
+    choices->addButton(m_preserveBrackets);
+    choices->addButton(m_toleranceMode);
+    choices->addButton(m_positionedMode);
+    const std::pair<QRadioButton*, PairingChoice> radios[] = {
+        {m_preserveBrackets, PairingChoice::PreserveBrackets},
+        {m_toleranceMode, PairingChoice::Tolerance},
+        {m_positionedMode, PairingChoice::Positioned},
+    };
+    for (const auto& [radio, choice] : radios)
+        connect(radio, &QRadioButton::clicked, this, [this, choice = choice] {
+            m_form.choose(m_tournament, choice);
+            showForm();
+        });
+    connect(m_powerInBrackets, &QCheckBox::clicked, this, [this](bool checked) {
+        m_form.setPowerInBrackets(m_tournament, checked);
+        showForm();
+    });
+    connect(m_optimizePullups, &QCheckBox::clicked, this, [this](bool checked) {
+        m_form.setOptimizePullups(m_tournament, checked);
+        showForm();
+    });
+    connect(m_rankTolerance, &QSpinBox::valueChanged, this, [this](int value) {
+        m_form.setRankTolerance(m_tournament, value);
+        showForm();
+    });
+    connect(m_bubbleBox, &QCheckBox::clicked, this, [this](bool checked) {
+        m_form.setBubble(checked);
+        showForm();
+    });
+    connect(m_bubbleCount, &QSpinBox::valueChanged, this, [this](int position) {
+        m_form.setBubblePosition(position);
+        showForm();
+    });
+
+    auto* tolerance = new QHBoxLayout;
+    tolerance->addWidget(m_toleranceMode);
+    tolerance->addWidget(m_rankTolerance);
+    tolerance->addWidget(m_toleranceUnit);
+    tolerance->addStretch();
+    auto* positioned = new QHBoxLayout;
+    positioned->addWidget(m_positionedMode);
+    positioned->addStretch();
+    auto* bubble = new QHBoxLayout;
+    bubble->addWidget(m_bubbleBox);
+    bubble->addWidget(m_bubbleCount);
+    bubble->addWidget(m_bubbleUnit);
+    bubble->addStretch();
+
+    auto* group = named(new QGroupBox(latin(palavrine::kPowerpairingGroup)), "PowerpairingOptions");
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_pairingMode);
+    layout->addWidget(m_preserveBrackets);
+    layout->addLayout(indented(m_powerInBrackets));
+    layout->addLayout(indented(m_optimizePullups));
+    layout->addLayout(tolerance);
+    layout->addLayout(indented(m_toleranceReason));
+    layout->addLayout(positioned);
+    layout->addLayout(indented(m_positionedEnd));
+    layout->addLayout(bubble);
+    return group;
+}
+
+QWidget* TFormRoundCreation::createGeneralGroup() {
+    m_avoidLocalMatches =
+        named(new QCheckBox(latin(palavrine::kAvoidLocalMatchesCaption)), "AvoidLocalMatches");
+    m_localAdjudication =
+        named(new QCheckBox(latin(palavrine::kLocalAdjudicationCaption)), "LocalAdjudicationBox");
+    m_knockout = named(new QCheckBox(latin(palavrine::kKnockoutCaption)), "KnockoutBox");
+    connect(m_avoidLocalMatches, &QCheckBox::clicked, this,
+            [this](bool checked) { m_form.avoidLocalMatches.checked = checked; });
+    connect(m_localAdjudication, &QCheckBox::clicked, this,
+            [this](bool checked) { m_form.setLocalAdjudication(checked); });
+    connect(m_knockout, &QCheckBox::clicked, this,
+            [this](bool checked) { m_form.setKnockout(m_tournament, checked); });
+
+    auto* group = named(new QGroupBox(latin(palavrine::kGeneralGroup)), "GeneralOptions");
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_avoidLocalMatches);
+    layout->addWidget(m_localAdjudication);
+    layout->addWidget(m_knockout);
+    return group;
+}
+
+QWidget* TFormRoundCreation::createStatusGroup() {
+    m_branchName = named(new QLabel, "BranchName");
+    m_debatingTeams = named(new QLabel, "DebatingTeams");
+    m_statusReport = named(new QLabel, "StatusReport");
+    auto* group = named(new QGroupBox(latin(palavrine::kStatusGroup)), "StatusGroup");
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(latin(palavrine::kBranchNameLabel)), 0, 0);
+    grid->addWidget(m_branchName, 0, 1);
+    grid->addWidget(new QLabel(latin(palavrine::kDebatingTeamsLabel)), 1, 0);
+    grid->addWidget(m_debatingTeams, 1, 1);
+    grid->addWidget(new QLabel(latin(palavrine::kCommentLabel)), 2, 0);
+    auto* report = new QHBoxLayout;
+    report->addWidget(new QLabel(latin(palavrine::kReportMark)));
+    report->addWidget(m_statusReport, 1);
+    grid->addLayout(report, 3, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+void TFormRoundCreation::prepare() {
+    m_form.prepare(m_tournament);
+    {
+        const QSignalBlocker blocker(m_venueSelect);
+        m_venueSelect->clear();
+        for (const std::string& item : m_form.venueItems)
+            m_venueSelect->addItem(fromAnsi(item));
+    }
+    showForm();
+}
+
+void TFormRoundCreation::setBreakSizePosition(int position) {
+    m_form.setBubblePosition(position);
+    showForm();
+}
+
+void TFormRoundCreation::venueSelectionChanged() {
+    std::vector<bool> selected(static_cast<std::size_t>(m_venueSelect->count()), false);
+    for (int row = 0; row < m_venueSelect->count(); ++row)
+        selected[static_cast<std::size_t>(row)] = m_venueSelect->item(row)->isSelected();
+    m_form.setVenuesSelected(m_tournament, selected);
+    showForm();
+}
+
+void TFormRoundCreation::showForm() {
+    const palavrine::RoundCreationForm& form = m_form;
+    {
+        const QSignalBlocker blocker(m_venueSelect);
+        for (int row = 0; row < m_venueSelect->count() && row < static_cast<int>(form.venueSelected.size());
+             ++row)
+            m_venueSelect->item(row)->setSelected(form.venueSelected[static_cast<std::size_t>(row)]);
+    }
+    m_preserveBrackets->setEnabled(form.preserveBracketsEnabled);
+    m_preserveBrackets->setChecked(form.choice == PairingChoice::PreserveBrackets);
+    m_toleranceMode->setChecked(form.choice == PairingChoice::Tolerance);
+    m_positionedMode->setChecked(form.choice == PairingChoice::Positioned);
+    for (QWidget* widget : {static_cast<QWidget*>(m_toleranceMode), static_cast<QWidget*>(m_toleranceUnit),
+                            static_cast<QWidget*>(m_toleranceReason)})
+        widget->setEnabled(form.toleranceEnabled);
+    m_positionedMode->setEnabled(form.positionedEnabled);
+    m_positionedEnd->setEnabled(form.positionedEnabled);
+    {
+        const QSignalBlocker blocker(m_rankTolerance);
+        m_rankTolerance->setEnabled(form.rankToleranceEnabled);
+        m_rankTolerance->setValue(form.rankTolerance);
+    }
+    showCheck(m_powerInBrackets, form.powerInBrackets);
+    showCheck(m_optimizePullups, form.optimizePullups);
+    showCheck(m_bubbleBox, form.bubble);
+    m_bubbleUnit->setEnabled(form.bubble.enabled);
+    {
+        const QSignalBlocker blocker(m_bubbleCount);
+        m_bubbleCount->setEnabled(form.bubbleCountEnabled);
+        m_bubbleCount->setValue(form.bubblePosition);
+    }
+    showCheck(m_avoidLocalMatches, form.avoidLocalMatches);
+    showCheck(m_localAdjudication, form.localAdjudication);
+    showCheck(m_knockout, form.knockout);
+    m_branchName->setText(fromAnsi(form.branchName));
+    m_debatingTeams->setText(QString::fromStdString(form.debatingTeams));
+    m_statusReport->setText(latin(form.statusReport));
+    m_okButton->setEnabled(form.okEnabled);
+}
+
+void TFormRoundCreation::createDraw() {
+    bool drawn = false;
+    {
+        QProgressDialog progress(this);
+        progress.setObjectName(QStringLiteral("ProgressWindow"));
+        progress.setWindowTitle(latin(palavrine::kPleaseWait));
+        progress.setWindowFlag(Qt::WindowStaysOnTopHint);
+        progress.setCancelButton(nullptr);
+        progress.setRange(0, 0);
+        progress.setMinimumDuration(0);
+        progress.show();
+        QCoreApplication::processEvents();
+        // The adjudicator allocation joins the draw here once it is part of this command.
+        drawn = m_form.createDraw(m_tournament, palavrine::programRandomSource(), *m_prompter);
+    }
+    if (!drawn) {
+        showForm();
+        return;
+    }
+    // Stands in for the draw editor: confirming saves the round, cancelling lets the user draw again.
+    TFormDrawConfirmation confirmation(m_tournament, *m_prompter, this);
+    if (m_runDialog(confirmation) == QDialog::Accepted) {
+        accept();
+        return;
+    }
+    showForm();
+}

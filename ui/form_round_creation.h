@@ -1,0 +1,86 @@
+#pragma once
+
+#include "tabroom/round_creation_form.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class BreakSizeSpinBox;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace palavrine {
+struct Tournament;
+class Prompter;
+} // namespace palavrine
+
+// "Round creation": the venues of the next round and the pairing preferences. The dialog mirrors the
+// core's form state; OK draws the round and shows it for confirmation, and the dialog closes with OK only
+// once the draw is confirmed and saved. Created once per run: its choices carry over between openings.
+class TFormRoundCreation : public QDialog {
+    Q_OBJECT
+
+  public:
+    using DialogRunner = std::function<int(QDialog&)>;
+
+    TFormRoundCreation(palavrine::Tournament& tournament, palavrine::Prompter& prompter,
+                       QWidget* parent = nullptr);
+
+    void setPrompter(palavrine::Prompter& prompter) { m_prompter = &prompter; }
+    // Shows the confirmation of a draw; tests replace it to fill and accept that window.
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+
+    // Opening: the form's rules for the current round, every venue unselected.
+    void prepare();
+    // The main window's break size, copied to the bubble pairing's controls.
+    void setBreakSizePosition(int position);
+    // "Avoid same-institution adjudication": also the draw editor's collision box and the rule of a
+    // later "Assign adjudicators".
+    bool avoidsLocalAdjudication() const { return m_form.localAdjudication.checked; }
+    const palavrine::RoundCreationForm& form() const { return m_form; }
+
+  public slots:
+    // OK: draws the round behind the progress window, then asks for its confirmation.
+    void createDraw();
+
+  private:
+    QWidget* createVenueGroup();
+    QWidget* createPairingGroup();
+    QWidget* createGeneralGroup();
+    QWidget* createStatusGroup();
+    void showForm();
+    void venueSelectionChanged();
+
+    palavrine::Tournament& m_tournament;
+    palavrine::Prompter* m_prompter;
+    palavrine::RoundCreationForm m_form;
+    DialogRunner m_runDialog;
+
+    QListWidget* m_venueSelect = nullptr;
+    QFrame* m_pairingMode = nullptr;
+    QRadioButton* m_preserveBrackets = nullptr;
+    QCheckBox* m_powerInBrackets = nullptr;
+    QCheckBox* m_optimizePullups = nullptr;
+    QRadioButton* m_toleranceMode = nullptr;
+    QSpinBox* m_rankTolerance = nullptr;
+    QLabel* m_toleranceUnit = nullptr;
+    QLabel* m_toleranceReason = nullptr;
+    QRadioButton* m_positionedMode = nullptr;
+    QLabel* m_positionedEnd = nullptr;
+    QCheckBox* m_bubbleBox = nullptr;
+    BreakSizeSpinBox* m_bubbleCount = nullptr;
+    QLabel* m_bubbleUnit = nullptr;
+    QCheckBox* m_avoidLocalMatches = nullptr;
+    QCheckBox* m_localAdjudication = nullptr;
+    QCheckBox* m_knockout = nullptr;
+    QLabel* m_branchName = nullptr;
+    QLabel* m_debatingTeams = nullptr;
+    QLabel* m_statusReport = nullptr;
+    QPushButton* m_okButton = nullptr;
+};
