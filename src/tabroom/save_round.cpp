@@ -53,7 +53,8 @@ bool saveDrawnRound(Tournament& tournament, const std::string& motion, Prompter&
                                   [&] { return writeAdjudicators(tournament, adjudicators); }) &&
            writeDataFileWithRetry(prompter, venues, [&] { return writeRoundVenues(tournament); }) &&
            writeDataFileWithRetry(prompter, debates, [&] { return writeDebates(tournament, debates); }) &&
-           writeDataFileWithRetry(prompter, exportFile, [&] { return exportDebates(tournament, exportFile); });
+           writeDataFileWithRetry(prompter, exportFile,
+                                  [&] { return exportDebates(tournament, exportFile); });
 }
 
 } // namespace palavrine

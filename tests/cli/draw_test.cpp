@@ -1,36 +1,18 @@
-#include "cli.h"
+#include "cli_run.h"
 
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 
 namespace palavrine::cli {
 namespace {
 
-using test::TempFolder;
-
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CommandRun runCommand(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::istringstream in(input);
-    CommandRun result;
-    result.status = runCli(args, out, err, in);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using palavrine::test::TempFolder;
+using test::CommandRun;
+using test::contains;
+using test::runCommand;
 
 // A new tournament with two venues and eight teams of two institutions, before round 1.
 std::string freshTournament(const TempFolder& folder, bool wudc = true) {

@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+
 using palavrine::Tournament;
 using palavrine::test::ScriptedPrompter;
 using palavrine::test::TempFolder;
@@ -74,6 +76,37 @@ class ScriptedQuestion : public ExistingDebatesQuestion {
     Answer ask(QWidget*) override {
         ++asked;
         return answer;
+    }
+};
+
+Tournament& resetAtStart(Tournament& tournament) {
+    palavrine::resetTournament(tournament);
+    return tournament;
+}
+
+// The main window on a copy of the fixture (round 4 drawn), with the question, the messages and the
+// modal dialogs answered by the test; `shown` records the dialogs by name.
+struct OpenWindow {
+    TempFolder folder;
+    Tournament tournament;
+    ScriptedPrompter prompter;
+    ScriptedQuestion question;
+    std::vector<QString> shown;
+    std::function<int(QDialog&)> onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    TFormMain window{resetAtStart(tournament)};
+
+    OpenWindow() {
+        folder.copyFixture("three-rounds");
+        window.setPrompter(prompter);
+        window.setExistingDebatesQuestion(question);
+        window.setDialogRunner([this](QDialog& dialog) {
+            shown.push_back(dialog.objectName());
+            return onDialog(dialog);
+        });
+        window.openTournamentFile(QString::fromStdString(folder.file("three-rounds.trm")));
+    }
+    void createOrEditRound() {
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
     }
 };
 
@@ -216,32 +249,17 @@ void FormRoundCreationTest::teamsAreCheckedAgainstTheSelectedVenues() {
 }
 
 void FormRoundCreationTest::createEditRoundDrawsConfirmsAndSaves() {
-    TempFolder folder;
-    folder.copyFixture("three-rounds");
-    Tournament tournament;
-    palavrine::resetTournament(tournament);
-    ScriptedPrompter prompter;
-    ScriptedQuestion question;
-    TFormMain window(tournament);
-    window.setPrompter(prompter);
-    window.setExistingDebatesQuestion(question);
-    window.openTournamentFile(QString::fromStdString(folder.file("three-rounds.trm")));
-    QVERIFY(tournament.isDrawn());
-    const std::string before = folder.read("Data/debates4-main.dat");
+    OpenWindow open;
+    QVERIFY(open.tournament.isDrawn());
+    const std::string before = open.folder.read("Data/debates4-main.dat");
 
     // Closing the question does nothing.
-    std::vector<QString> shown;
-    window.setDialogRunner([&](QDialog& dialog) {
-        shown.push_back(dialog.objectName());
-        return int(QDialog::Rejected);
-    });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
-    QCOMPARE(question.asked, 1);
-    QVERIFY(shown.empty());
+    open.createOrEditRound();
+    QCOMPARE(open.question.asked, 1);
+    QVERIFY(open.shown.empty());
 
     int confirmations = 0;
-    window.setDialogRunner([&](QDialog& dialog) {
-        shown.push_back(dialog.objectName());
+    open.onDialog = [&](QDialog& dialog) {
         if (auto* creation = qobject_cast<TFormRoundCreation*>(&dialog)) {
             selectVenues(*creation, 2);
             palavrine::test::saveScreenshot(*creation, QStringLiteral("round-creation"));
@@ -252,9 +270,7 @@ void FormRoundCreationTest::createEditRoundDrawsConfirmsAndSaves() {
             return creation->result();
         }
         auto* confirmation = qobject_cast<TFormDrawConfirmation*>(&dialog);
-        if (!confirmation)
-            return int(QDialog::Rejected);
-        if (++confirmations == 1)
+        if (!confirmation || ++confirmations == 1)
             return int(QDialog::Rejected);
         QTableWidget* grid = confirmation->debatesGrid();
         if (grid->rowCount() != 2 || grid->columnCount() != 5 || grid->item(0, 1)->text().isEmpty())
@@ -267,47 +283,33 @@ void FormRoundCreationTest::createEditRoundDrawsConfirmsAndSaves() {
         palavrine::test::saveScreenshot(*confirmation, QStringLiteral("draw-confirmation"));
         click(*confirmation, "ButtonOk");
         return confirmation->result();
-    });
-    question.answer = ExistingDebatesQuestion::Answer::CreateNew;
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
+    };
+    open.question.answer = ExistingDebatesQuestion::Answer::CreateNew;
+    open.createOrEditRound();
 
-    QCOMPARE(shown,
+    QCOMPARE(open.shown,
              (std::vector<QString>{"FormRoundCreation", "FormDrawConfirmation", "FormDrawConfirmation"}));
-    QCOMPARE(prompter.texts(), std::vector<std::string>{"Please enter a motion first."});
-    const std::string after = folder.read("Data/debates4-main.dat");
+    QCOMPARE(open.prompter.texts(), std::vector<std::string>{"Please enter a motion first."});
+    const std::string after = open.folder.read("Data/debates4-main.dat");
     QVERIFY(after != before);
     QCOMPARE(after.substr(0, after.find('\n') + 1), std::string("2 0 This House would drive less\r\n"));
-    QCOMPARE(tournament.motion, std::string("This House would drive less"));
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("CurrentPosition"))->text(),
+    QCOMPARE(open.tournament.motion, std::string("This House would drive less"));
+    QCOMPARE(open.window.findChild<QLabel*>(QStringLiteral("CurrentPosition"))->text(),
              QStringLiteral("round #4 has been drawn (main branch)"));
 }
 
 void FormRoundCreationTest::editingExistingDebatesConfirmsTheDrawAsItIs() {
-    TempFolder folder;
-    folder.copyFixture("three-rounds");
-    Tournament tournament;
-    palavrine::resetTournament(tournament);
-    ScriptedPrompter prompter;
-    ScriptedQuestion question;
-    question.answer = ExistingDebatesQuestion::Answer::EditExisting;
-    TFormMain window(tournament);
-    window.setPrompter(prompter);
-    window.setExistingDebatesQuestion(question);
-    window.openTournamentFile(QString::fromStdString(folder.file("three-rounds.trm")));
-    const std::string before = folder.read("Data/debates4-main.dat");
+    OpenWindow open;
+    open.question.answer = ExistingDebatesQuestion::Answer::EditExisting;
+    const std::string before = open.folder.read("Data/debates4-main.dat");
 
     // Cancelled, the round is read again and the round creation dialog follows.
-    std::vector<QString> shown;
-    window.setDialogRunner([&](QDialog& dialog) {
-        shown.push_back(dialog.objectName());
-        return int(QDialog::Rejected);
-    });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
-    QCOMPARE(shown, (std::vector<QString>{"FormDrawConfirmation", "FormRoundCreation"}));
-    QCOMPARE(folder.read("Data/debates4-main.dat"), before);
-    QVERIFY(tournament.isDrawn());
+    open.createOrEditRound();
+    QCOMPARE(open.shown, (std::vector<QString>{"FormDrawConfirmation", "FormRoundCreation"}));
+    QCOMPARE(open.folder.read("Data/debates4-main.dat"), before);
+    QVERIFY(open.tournament.isDrawn());
 
-    window.setDialogRunner([&](QDialog& dialog) {
+    open.onDialog = [&](QDialog& dialog) {
         auto* confirmation = qobject_cast<TFormDrawConfirmation*>(&dialog);
         if (!confirmation ||
             confirmation->motionEdit()->text() != QStringLiteral("This House would ban zoos"))
@@ -317,12 +319,12 @@ void FormRoundCreationTest::editingExistingDebatesConfirmsTheDrawAsItIs() {
             return int(QDialog::Rejected);
         click(*confirmation, "ButtonOk");
         return confirmation->result();
-    });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonNewRound")), Qt::LeftButton);
-    QVERIFY(prompter.messages.empty());
+    };
+    open.createOrEditRound();
+    QVERIFY(open.prompter.messages.empty());
     // Saved as it was drawn.
-    QCOMPARE(folder.read("Data/debates4-main.dat"), before);
-    QVERIFY(folder.exists("Data/debates4-main.xml"));
+    QCOMPARE(open.folder.read("Data/debates4-main.dat"), before);
+    QVERIFY(open.folder.exists("Data/debates4-main.xml"));
 }
 
 static const auto registration = palavrine::test::registerSuite<FormRoundCreationTest>();
