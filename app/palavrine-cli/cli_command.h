@@ -39,6 +39,9 @@ CliCommand importAdjudicatorsCommand();
 CliCommand allocateCommand();
 CliCommand drawCommand();
 CliCommand showDrawCommand();
+CliCommand swapTeamsCommand();
+CliCommand moveAdjudicatorCommand();
+CliCommand swapVenuesCommand();
 CliCommand tabCommand();
 CliCommand publishCommand();
 

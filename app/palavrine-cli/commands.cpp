@@ -13,6 +13,9 @@ const std::vector<CliCommand>& cliCommands() {
         drawCommand(),
         allocateCommand(),
         showDrawCommand(),
+        swapTeamsCommand(),
+        moveAdjudicatorCommand(),
+        swapVenuesCommand(),
         tabCommand(),
         publishCommand(),
     };

@@ -1,0 +1,61 @@
+// palavrine-cli move-adjudicator: an adjudicator joins the panel in a venue, as a drop on a debate in
+// the draw editor.
+#include "cli_command.h"
+#include "draw_edit_session.h"
+#include "draw_listing.h"
+
+#include "adjudication/panel_moves.h"
+#include "model/tournament.h"
+
+namespace palavrine::cli {
+
+namespace {
+
+int runMoveAdjudicator(const ParsedArguments& arguments, CliContext& context) {
+    if (!arguments.has("--to"))
+        return usageError(moveAdjudicatorCommand().spec, context.err, "--to is required");
+    Tournament tournament;
+    DrawEditSession session("move-adjudicator", tournament, context);
+    if (!session.open(arguments.positionals[0]))
+        return kExitFailure;
+    const std::string& name = arguments.positionals[1];
+    const std::string venueName = arguments.value("--to");
+    const int adjudicator = session.findAdjudicator(name);
+    const int venue = adjudicator < 0 ? -1 : session.findVenue(venueName);
+    if (venue < 0)
+        return kExitFailure;
+    const int debate = session.debateOfVenue(venue);
+    if (debate < 0)
+        return session.refuse("'" + venueName + "' hosts no debate of this round");
+    if (!canMoveAdjudicator(tournament, adjudicator, debate, !arguments.has("--allow-collisions")))
+        return session.refuse("'" + name + "' is in conflict with a team in '" + venueName +
+                              "'; --allow-collisions places the adjudicator there anyway");
+    moveAdjudicator(tournament, adjudicator, debate);
+    return session.saveAndPrint();
+}
+
+} // namespace
+
+CliCommand moveAdjudicatorCommand() {
+    CliCommand command;
+    command.spec.name = "move-adjudicator";
+    command.spec.summary = "move an adjudicator to the panel in a venue and save";
+    command.spec.arguments = {"PATH.trm", "NAME"};
+    command.spec.options = {
+        {"--to", "VENUE", "the venue whose panel the adjudicator joins", false},
+        {"--allow-collisions", "",
+         "clear \"Avoid institution collisions when exchanging/reassigning adjudicators\"", false},
+    };
+    command.spec.description =
+        std::string("The adjudicator leaves its panel, whose later members move up, and joins the panel in\n"
+                    "VENUE just after its leading members of a class at least its own, as when it is\n"
+                    "dropped on that debate in the draw editor; an adjudicator without a debate is brought\n"
+                    "in. The round is saved with its motion. Refused when the adjudicator is in conflict\n"
+                    "with a team of that debate (a named team conflict or a shared institution), unless\n"
+                    "--allow-collisions is given.\n\n") +
+        kDrawListingHelp;
+    command.run = runMoveAdjudicator;
+    return command;
+}
+
+} // namespace palavrine::cli

@@ -1,0 +1,58 @@
+// palavrine-cli swap-venues: two debates exchange their venues, or a debate moves to an unused venue.
+#include "cli_command.h"
+#include "draw_edit_session.h"
+#include "draw_listing.h"
+
+#include "model/tournament.h"
+#include "tabroom/draw_edits.h"
+
+namespace palavrine::cli {
+
+namespace {
+
+int runSwapVenues(const ParsedArguments& arguments, CliContext& context) {
+    Tournament tournament;
+    DrawEditSession session("swap-venues", tournament, context);
+    if (!session.open(arguments.positionals[0]))
+        return kExitFailure;
+    const std::string& firstName = arguments.positionals[1];
+    const std::string& secondName = arguments.positionals[2];
+    const int first = session.findVenue(firstName);
+    const int second = first < 0 ? -1 : session.findVenue(secondName);
+    if (second < 0)
+        return kExitFailure;
+    if (first == second)
+        return session.refuse("'" + firstName + "' is named twice");
+    const int firstDebate = session.debateOfVenue(first);
+    const int secondDebate = session.debateOfVenue(second);
+    if (firstDebate >= 0 && secondDebate >= 0)
+        exchangeVenues(tournament, firstDebate, secondDebate);
+    else if (firstDebate >= 0)
+        replaceVenue(tournament, firstDebate, second);
+    else if (secondDebate >= 0)
+        replaceVenue(tournament, secondDebate, first);
+    else
+        return session.refuse("neither '" + firstName + "' nor '" + secondName +
+                              "' hosts a debate of this round");
+    return session.saveAndPrint();
+}
+
+} // namespace
+
+CliCommand swapVenuesCommand() {
+    CliCommand command;
+    command.spec.name = "swap-venues";
+    command.spec.summary =
+        "exchange the venues of two debates, or move a debate to an unused venue, and save";
+    command.spec.arguments = {"PATH.trm", "VENUE", "VENUE"};
+    command.spec.description =
+        std::string("When both venues host debates of the round, the two debates exchange them, as when one\n"
+                    "venue is dragged onto the other in the draw editor. When only one does, its debate\n"
+                    "moves to the other, unused venue, which the round then uses instead. The round is\n"
+                    "saved with its motion.\n\n") +
+        kDrawListingHelp;
+    command.run = runSwapVenues;
+    return command;
+}
+
+} // namespace palavrine::cli
