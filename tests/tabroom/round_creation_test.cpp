@@ -232,6 +232,22 @@ TEST(CreateDraw, SameSeedSameRoundOneDraw) {
     EXPECT_NE(draw(7), draw(8));
 }
 
+TEST(CreateDraw, BubblePairingSetsTheEstimateOfTheRound) {
+    Tournament tournament;
+    populate(tournament, 16, 4, 2);
+    tournament.breakSize = 0; // no break estimate of its own
+    selectVenues(tournament, firstSelected(4, 4));
+    ScriptedPrompter prompter;
+    RandomSource random;
+    DrawRequest request;
+    ASSERT_TRUE(createDraw(tournament, request, random, prompter));
+    EXPECT_EQ(tournament.breakpointEstimate, -1);
+    request.bubbleBreakSize = 8;
+    ASSERT_TRUE(createDraw(tournament, request, random, prompter));
+    EXPECT_GE(tournament.breakpointEstimate, 0);
+    EXPECT_GT(tournament.relevantDebates, 0);
+}
+
 TEST(CreateDraw, HandsTheAllocationItsChoice) {
     Tournament tournament;
     populate(tournament, 8, 2, 1);
