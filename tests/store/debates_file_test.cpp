@@ -198,6 +198,7 @@ TEST_F(DebatesFileTest, ReadsRankFieldsWithSubstitutesAndPullUps) {
         EXPECT_TRUE(team(ident).active);
     for (int ident = 4; ident < 9; ++ident)
         EXPECT_FALSE(team(ident).active) << ident;
+    EXPECT_EQ(tournament.activeTeamCount, 4);
 }
 
 TEST_F(DebatesFileTest, FlagsDoubledVenuesAndUnknownTeams) {
