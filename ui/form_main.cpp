@@ -5,17 +5,19 @@
 #include "existing_debates_question.h"
 #include "file_chooser.h"
 #include "form_choose_position.h"
-#include "form_draw_confirmation.h"
 #include "form_initialisation.h"
 #include "form_new_branch.h"
+#include "form_next_debates.h"
 #include "form_round_creation.h"
 #include "form_settings.h"
 #include "logo_label.h"
+#include "progress_window.h"
 #include "qt_prompter.h"
 
 #include "draw/random_source.h"
 #include "model/tournament.h"
 #include "store/round_loading.h"
+#include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
@@ -232,11 +234,11 @@ QWidget* TFormMain::createCommandButtons() {
         {m_enterResultsButton, QStringLiteral("Enter results")},
         {m_editTeamsButton, QStringLiteral("Edit teams")},
         {m_editAdjudicatorsButton, QStringLiteral("Edit adjudicators")},
-        {m_reassignAdjudicatorsButton, QStringLiteral("Assign adjudicators")},
     };
     for (const auto& [button, command] : laterCommands)
         connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
     connect(m_newRoundButton, &QPushButton::clicked, this, &TFormMain::createOrEditRound);
+    connect(m_reassignAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::assignAdjudicators);
 
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
@@ -373,9 +375,9 @@ void TFormMain::createOrEditRound() {
         if (answer == ExistingDebatesQuestion::Answer::Dismissed)
             return;
         if (answer == ExistingDebatesQuestion::Answer::EditExisting) {
-            // The confirmation window stands in for the draw editor until that exists.
-            TFormDrawConfirmation confirmation(m_tournament, *m_prompter, this);
-            create = m_runDialog(confirmation) != QDialog::Accepted;
+            TFormNextDebates& editor = m_roundCreation->drawEditor();
+            editor.prepare();
+            create = m_runDialog(editor) != QDialog::Accepted;
             if (create)
                 palavrine::loadRound(m_tournament, false, *m_prompter);
         }
@@ -387,6 +389,19 @@ void TFormMain::createOrEditRound() {
     }
     // A made round is still to be followed by the pages of later rounds (countLaterRounds) and the
     // round's ballots and overview, which come with publishing.
+    refreshStatus();
+}
+
+void TFormMain::assignAdjudicators() {
+    m_roundCreation->setPrompter(*m_prompter);
+    TFormNextDebates& editor = m_roundCreation->drawEditor();
+    auto progress = std::make_unique<ProgressWindow>(this);
+    palavrine::assignAdjudicators(m_tournament, !m_roundCreation->avoidsLocalAdjudication(), *m_prompter,
+                                  progress->reporter(), [&] {
+                                      progress.reset();
+                                      editor.prepare();
+                                      return m_runDialog(editor) == QDialog::Accepted;
+                                  });
     refreshStatus();
 }
 

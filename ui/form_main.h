@@ -57,6 +57,7 @@ class TFormMain : public QMainWindow {
     void editSettings();
     void chooseRound();
     void createOrEditRound();
+    void assignAdjudicators();
     void createBranch();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();

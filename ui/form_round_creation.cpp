@@ -2,8 +2,10 @@
 
 #include "ansi_text.h"
 #include "break_size_spin_box.h"
-#include "form_draw_confirmation.h"
+#include "form_next_debates.h"
+#include "progress_window.h"
 
+#include "adjudication/allocation.h"
 #include "draw/random_source.h"
 #include "model/tournament.h"
 #include "tabroom/rounds.h"
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -59,7 +60,9 @@ void showCheck(QCheckBox* box, const palavrine::CheckControl& control) {
 TFormRoundCreation::TFormRoundCreation(palavrine::Tournament& tournament, palavrine::Prompter& prompter,
                                        QWidget* parent)
     : QDialog(parent), m_tournament(tournament), m_prompter(&prompter),
-      m_runDialog([](QDialog& dialog) { return dialog.exec(); }) {
+      m_runDialog([](QDialog& dialog) { return dialog.exec(); }),
+      // A sibling rather than a child: the two windows name their buttons alike.
+      m_drawEditor(std::make_unique<TFormNextDebates>(tournament, prompter, parent)) {
     setObjectName(QStringLiteral("FormRoundCreation"));
     setWindowTitle(latin(palavrine::kRoundCreationCaption));
 
@@ -204,8 +207,10 @@ QWidget* TFormRoundCreation::createGeneralGroup() {
     m_knockout = named(new QCheckBox(latin(palavrine::kKnockoutCaption)), "KnockoutBox");
     connect(m_avoidLocalMatches, &QCheckBox::clicked, this,
             [this](bool checked) { m_form.avoidLocalMatches.checked = checked; });
-    connect(m_localAdjudication, &QCheckBox::clicked, this,
-            [this](bool checked) { m_form.setLocalAdjudication(checked); });
+    connect(m_localAdjudication, &QCheckBox::clicked, this, [this](bool checked) {
+        m_form.setLocalAdjudication(checked);
+        m_drawEditor->setAvoidCollisions(checked);
+    });
     connect(m_knockout, &QCheckBox::clicked, this,
             [this](bool checked) { m_form.setKnockout(m_tournament, checked); });
 
@@ -234,6 +239,13 @@ QWidget* TFormRoundCreation::createStatusGroup() {
     grid->addLayout(report, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     return group;
+}
+
+TFormRoundCreation::~TFormRoundCreation() = default;
+
+void TFormRoundCreation::setPrompter(palavrine::Prompter& prompter) {
+    m_prompter = &prompter;
+    m_drawEditor->setPrompter(prompter);
 }
 
 void TFormRoundCreation::prepare() {
@@ -303,25 +315,21 @@ void TFormRoundCreation::showForm() {
 void TFormRoundCreation::createDraw() {
     bool drawn = false;
     {
-        QProgressDialog progress(this);
-        progress.setObjectName(QStringLiteral("ProgressWindow"));
-        progress.setWindowTitle(latin(palavrine::kPleaseWait));
-        progress.setWindowFlag(Qt::WindowStaysOnTopHint);
-        progress.setCancelButton(nullptr);
-        progress.setRange(0, 0);
-        progress.setMinimumDuration(0);
-        progress.show();
-        QCoreApplication::processEvents();
-        // The adjudicator allocation joins the draw here once it is part of this command.
-        drawn = m_form.createDraw(m_tournament, palavrine::programRandomSource(), *m_prompter);
+        ProgressWindow progress(this);
+        drawn = m_form.createDraw(
+            m_tournament, palavrine::programRandomSource(), *m_prompter,
+            [&progress](palavrine::Tournament& tournament, bool allowLocalAdjudication) {
+                palavrine::allocateAdjudicators(tournament, allowLocalAdjudication, progress.reporter(),
+                                                palavrine::programRandomSource());
+            });
     }
     if (!drawn) {
         showForm();
         return;
     }
-    // Stands in for the draw editor: confirming saves the round, cancelling lets the user draw again.
-    TFormDrawConfirmation confirmation(m_tournament, *m_prompter, this);
-    if (m_runDialog(confirmation) == QDialog::Accepted) {
+    // Saving happens in the editor; cancelling it lets the user change the options and draw again.
+    m_drawEditor->prepare();
+    if (m_runDialog(*m_drawEditor) == QDialog::Accepted) {
         accept();
         return;
     }

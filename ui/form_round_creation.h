@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class BreakSizeSpinBox;
 class QCheckBox;
@@ -14,6 +15,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TFormNextDebates;
 
 namespace palavrine {
 struct Tournament;
@@ -21,8 +23,9 @@ class Prompter;
 } // namespace palavrine
 
 // "Round creation": the venues of the next round and the pairing preferences. The dialog mirrors the
-// core's form state; OK draws the round and shows it for confirmation, and the dialog closes with OK only
-// once the draw is confirmed and saved. Created once per run: its choices carry over between openings.
+// core's form state; OK draws the round, allocates its panels and opens the draw editor, and the dialog
+// closes with OK only once the editor has saved the round. Created once per run: its choices carry over
+// between openings, and it keeps the one draw editor of the program.
 class TFormRoundCreation : public QDialog {
     Q_OBJECT
 
@@ -32,8 +35,10 @@ class TFormRoundCreation : public QDialog {
     TFormRoundCreation(palavrine::Tournament& tournament, palavrine::Prompter& prompter,
                        QWidget* parent = nullptr);
 
-    void setPrompter(palavrine::Prompter& prompter) { m_prompter = &prompter; }
-    // Shows the confirmation of a draw; tests replace it to fill and accept that window.
+    ~TFormRoundCreation() override;
+
+    void setPrompter(palavrine::Prompter& prompter);
+    // Shows the draw editor after a draw; tests replace it to fill and accept that window.
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
     // Opening: the form's rules for the current round, every venue unselected.
@@ -44,9 +49,11 @@ class TFormRoundCreation : public QDialog {
     // later "Assign adjudicators".
     bool avoidsLocalAdjudication() const { return m_form.localAdjudication.checked; }
     const palavrine::RoundCreationForm& form() const { return m_form; }
+    // "Next round's debates", whose collision box follows "Avoid same-institution adjudication".
+    TFormNextDebates& drawEditor() { return *m_drawEditor; }
 
   public slots:
-    // OK: draws the round behind the progress window, then asks for its confirmation.
+    // OK: draws the round and allocates its panels behind the progress window, then opens the draw editor.
     void createDraw();
 
   private:
@@ -61,6 +68,7 @@ class TFormRoundCreation : public QDialog {
     palavrine::Prompter* m_prompter;
     palavrine::RoundCreationForm m_form;
     DialogRunner m_runDialog;
+    std::unique_ptr<TFormNextDebates> m_drawEditor;
 
     QListWidget* m_venueSelect = nullptr;
     QFrame* m_pairingMode = nullptr;

@@ -432,12 +432,11 @@ void FormMainTest::commandsOfLaterWindowsSayTheyAreNotAvailable() {
     MainWindowHarness main;
     QVERIFY(main.openFixture(folder));
     const std::string before = folder.read("Data/teams4-main.xml");
-    for (const char* name : {"ButtonEnterResults", "EditTeams", "EditAdjudicators", "ReassignAdjudicators",
-                             "ButtonPrintRoundData"})
+    for (const char* name : {"ButtonEnterResults", "EditTeams", "EditAdjudicators", "ButtonPrintRoundData"})
         QTest::mouseClick(main.button(name), Qt::LeftButton);
     QVERIFY(main.trigger("EditTeamsEntry"));
     QVERIFY(main.trigger("EditAdjudicatorsEntry"));
-    QCOMPARE(main.prompter.messages.size(), std::size_t(7));
+    QCOMPARE(main.prompter.messages.size(), std::size_t(6));
     for (const auto& message : main.prompter.messages) {
         QCOMPARE(message.title, std::string("Palavrine Status"));
         QVERIFY(message.text.find("not available") != std::string::npos);

@@ -2,9 +2,10 @@
 // whole "Create/edit round" command from the main window down to the saved round.
 #include "form_round_creation.h"
 
+#include "draw_editor_models.h"
 #include "existing_debates_question.h"
-#include "form_draw_confirmation.h"
 #include "form_main.h"
+#include "form_next_debates.h"
 #include "suites.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -17,13 +18,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using palavrine::Tournament;
 using palavrine::test::ScriptedPrompter;
@@ -121,7 +124,8 @@ class FormRoundCreationTest : public QObject {
     void otherModesSuspendTheBracketBoxesUntilTheUserReturns();
     void teamsAreCheckedAgainstTheSelectedVenues();
     void createEditRoundDrawsConfirmsAndSaves();
-    void editingExistingDebatesConfirmsTheDrawAsItIs();
+    void editingExistingDebatesSavesTheDrawAsItIs();
+    void assigningAdjudicatorsAllocatesAndWritesTheDebatesPage();
 };
 
 void FormRoundCreationTest::firstRoundOffersOnlyVenuesAndGeneralOptions() {
@@ -258,37 +262,39 @@ void FormRoundCreationTest::createEditRoundDrawsConfirmsAndSaves() {
     QCOMPARE(open.question.asked, 1);
     QVERIFY(open.shown.empty());
 
-    int confirmations = 0;
+    int editorShown = 0;
     open.onDialog = [&](QDialog& dialog) {
         if (auto* creation = qobject_cast<TFormRoundCreation*>(&dialog)) {
             selectVenues(*creation, 2);
             palavrine::test::saveScreenshot(*creation, QStringLiteral("round-creation"));
-            click(*creation, "ButtonOk"); // cancelled confirmation: the dialog stays open
+            click(*creation, "ButtonOk"); // cancelled editor: the dialog stays open
             if (creation->result() == QDialog::Accepted)
                 return int(QDialog::Accepted);
             click(*creation, "ButtonOk");
             return creation->result();
         }
-        auto* confirmation = qobject_cast<TFormDrawConfirmation*>(&dialog);
-        if (!confirmation || ++confirmations == 1)
+        auto* editor = qobject_cast<TFormNextDebates*>(&dialog);
+        if (!editor || ++editorShown == 1)
             return int(QDialog::Rejected);
-        QTableWidget* grid = confirmation->debatesGrid();
-        if (grid->rowCount() != 2 || grid->columnCount() != 5 || grid->item(0, 1)->text().isEmpty())
+        // Drawn with panels: every debate has a chair.
+        const QAbstractItemModel* grid = editor->debatesGrid()->model();
+        if (grid->rowCount() != 2 || grid->columnCount() != 12 ||
+            grid->index(0, 1).data().toString().isEmpty() || grid->index(0, 5).data().toString().isEmpty() ||
+            grid->index(1, 5).data().toString().isEmpty())
             return int(QDialog::Rejected);
         // The draw emptied the motion; an empty one is refused and the window stays.
-        click(*confirmation, "ButtonOk");
-        if (confirmation->result() == QDialog::Accepted)
+        click(*editor, "ButtonOk");
+        if (editor->result() == QDialog::Accepted)
             return int(QDialog::Accepted);
-        QTest::keyClicks(confirmation->motionEdit(), QStringLiteral("This House would drive less"));
-        palavrine::test::saveScreenshot(*confirmation, QStringLiteral("draw-confirmation"));
-        click(*confirmation, "ButtonOk");
-        return confirmation->result();
+        editor->motionEdit()->clear();
+        QTest::keyClicks(editor->motionEdit(), QStringLiteral("This House would drive less"));
+        click(*editor, "ButtonOk");
+        return editor->result();
     };
     open.question.answer = ExistingDebatesQuestion::Answer::CreateNew;
     open.createOrEditRound();
 
-    QCOMPARE(open.shown,
-             (std::vector<QString>{"FormRoundCreation", "FormDrawConfirmation", "FormDrawConfirmation"}));
+    QCOMPARE(open.shown, (std::vector<QString>{"FormRoundCreation", "FormNextDebates", "FormNextDebates"}));
     QCOMPARE(open.prompter.texts(), std::vector<std::string>{"Please enter a motion first."});
     const std::string after = open.folder.read("Data/debates4-main.dat");
     QVERIFY(after != before);
@@ -298,33 +304,70 @@ void FormRoundCreationTest::createEditRoundDrawsConfirmsAndSaves() {
              QStringLiteral("round #4 has been drawn (main branch)"));
 }
 
-void FormRoundCreationTest::editingExistingDebatesConfirmsTheDrawAsItIs() {
+void FormRoundCreationTest::editingExistingDebatesSavesTheDrawAsItIs() {
     OpenWindow open;
     open.question.answer = ExistingDebatesQuestion::Answer::EditExisting;
     const std::string before = open.folder.read("Data/debates4-main.dat");
 
     // Cancelled, the round is read again and the round creation dialog follows.
     open.createOrEditRound();
-    QCOMPARE(open.shown, (std::vector<QString>{"FormDrawConfirmation", "FormRoundCreation"}));
+    QCOMPARE(open.shown, (std::vector<QString>{"FormNextDebates", "FormRoundCreation"}));
     QCOMPARE(open.folder.read("Data/debates4-main.dat"), before);
     QVERIFY(open.tournament.isDrawn());
 
     open.onDialog = [&](QDialog& dialog) {
-        auto* confirmation = qobject_cast<TFormDrawConfirmation*>(&dialog);
-        if (!confirmation ||
-            confirmation->motionEdit()->text() != QStringLiteral("This House would ban zoos"))
+        auto* editor = qobject_cast<TFormNextDebates*>(&dialog);
+        if (!editor || editor->motionEdit()->text() != QStringLiteral("This House would ban zoos"))
             return int(QDialog::Rejected);
-        const QString pulledUp = confirmation->debatesGrid()->item(0, 1)->text();
-        if (!pulledUp.startsWith(QStringLiteral("Heron (")) || !pulledUp.endsWith(QStringLiteral(") ^")))
+        if (!editor->debatesGrid()->model()->index(0, 1).data().toString().startsWith(
+                QStringLiteral("Heron (")))
             return int(QDialog::Rejected);
-        click(*confirmation, "ButtonOk");
-        return confirmation->result();
+        click(*editor, "ButtonOk");
+        return editor->result();
     };
     open.createOrEditRound();
     QVERIFY(open.prompter.messages.empty());
     // Saved as it was drawn.
     QCOMPARE(open.folder.read("Data/debates4-main.dat"), before);
     QVERIFY(open.folder.exists("Data/debates4-main.xml"));
+}
+
+void FormRoundCreationTest::assigningAdjudicatorsAllocatesAndWritesTheDebatesPage() {
+    OpenWindow open;
+    const std::string before = open.folder.read("Data/debates4-main.dat");
+    QPushButton* assign = open.window.findChild<QPushButton*>(QStringLiteral("ReassignAdjudicators"));
+    QVERIFY(assign && assign->isEnabled());
+
+    // Cancelled: the hand change and the new panels are dropped, the round read again.
+    open.onDialog = [&](QDialog& dialog) {
+        auto* editor = qobject_cast<TFormNextDebates*>(&dialog);
+        if (editor != nullptr) {
+            DrawEditorModel* grid = editor->gridModel();
+            const std::unique_ptr<QMimeData> data(grid->mimeData({grid->index(0, 0)}));
+            grid->dropMimeData(data.get(), Qt::MoveAction, -1, -1, grid->index(1, 0));
+        }
+        return int(QDialog::Rejected);
+    };
+    QTest::mouseClick(assign, Qt::LeftButton);
+    QCOMPARE(open.shown, std::vector<QString>{"FormNextDebates"});
+    QCOMPARE(open.tournament.debates[0].venue, &open.tournament.venues[0]);
+    QCOMPARE(open.folder.read("Data/debates4-main.dat"), before);
+    QVERIFY(!open.folder.exists("Round 4 - main/Debates In Round 4.html"));
+
+    // Confirmed: the round is saved with fresh panels and its debates page written.
+    open.onDialog = [&](QDialog& dialog) {
+        auto* editor = qobject_cast<TFormNextDebates*>(&dialog);
+        if (editor == nullptr)
+            return int(QDialog::Rejected);
+        click(*editor, "ButtonOk");
+        return editor->result();
+    };
+    QTest::mouseClick(assign, Qt::LeftButton);
+    QVERIFY(open.prompter.messages.empty());
+    QVERIFY(open.folder.exists("Round 4 - main/Debates In Round 4.html"));
+    QVERIFY(open.folder.exists("Data/debates4-main.xml"));
+    for (const auto& judge : open.tournament.adjudicators)
+        QVERIFY(judge->assignedDebate != nullptr);
 }
 
 static const auto registration = palavrine::test::registerSuite<FormRoundCreationTest>();
