@@ -305,7 +305,25 @@ Place DrawEditor::adjudicatorsListPlace(int row) const {
     return {Place::Kind::Adjudicator, listRow.debate, -1, listRow.adjudicator};
 }
 
+bool DrawEditor::isCurrent(const Place& place) const {
+    const auto debates = static_cast<int>(m_panels.size());
+    if (place.debate < 0 || place.debate >= debates || debates != m_tournament.debateCount())
+        return false;
+    switch (place.kind) {
+    case Place::Kind::Team:
+        return place.position >= 0 && place.position < kPositions;
+    case Place::Kind::Adjudicator:
+        return place.adjudicator >= 0 && place.adjudicator < m_tournament.adjudicatorCount();
+    case Place::Kind::None:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool DrawEditor::canDrag(const Place& from) const {
+    if (!isCurrent(from))
+        return false;
     switch (from.kind) {
     case Place::Kind::Team:
         return !m_tournament.wudcRules && m_tournament.debates[static_cast<std::size_t>(from.debate)]
@@ -319,7 +337,7 @@ bool DrawEditor::canDrag(const Place& from) const {
 }
 
 bool DrawEditor::canDrop(const Place& from, const Place& to) const {
-    if (!canDrag(from) || from == to)
+    if (!canDrag(from) || !isCurrent(to) || from == to)
         return false;
     switch (from.kind) {
     case Place::Kind::Team:

@@ -166,6 +166,9 @@ class DrawEditor {
     void setRandomSource(RandomSource& random) { m_random = &random; }
 
   private:
+    // Whether the place still names something of the round as the last refresh saw it (a window may
+    // hold on to a place across a reload of the round).
+    bool isCurrent(const Place& place) const;
     void reallocateIfAutomatic();
     void rebuildGrid();
     void rebuildTeamsList();

@@ -56,6 +56,8 @@ void addUnplaced(const Tournament& tournament, int debate, Action action, std::v
 } // namespace
 
 Popup DrawEditor::popup(const Place& place) const {
+    if (!isCurrent(place))
+        return {place, {}};
     switch (place.kind) {
     case Place::Kind::Venue:
         return venuePopup(place);
