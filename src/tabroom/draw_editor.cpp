@@ -6,6 +6,7 @@
 #include "model/tournament.h"
 #include "store/codepage.h"
 #include "store/xml_text.h"
+#include "tabroom/joined_texts.h"
 #include "tabroom/save_round.h"
 
 namespace palavrine {
@@ -16,18 +17,6 @@ const char* const kPositionCaptions[kPositions] = {"Opening Gov.", "Opening Opp.
 
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
-}
-
-std::string joined(const auto& texts, std::string_view separator) {
-    std::string result;
-    for (const auto& text : texts) {
-        if (text.empty())
-            continue;
-        if (!result.empty())
-            result += separator;
-        result += text.view();
-    }
-    return result;
 }
 
 std::string memberName(const Team& team, std::size_t member) {
@@ -244,14 +233,14 @@ void DrawEditor::rebuildAdjudicatorsList() {
                 continue;
             if (!institutions.empty())
                 institutions += ", ";
-            institutions += joined(team->home, "/");
+            institutions += joinedTexts(team->home, "/");
         }
         m_adjudicatorsRows.push_back({d, -1, venueText(d) + ": [" + institutions + "]", rowColour(d)});
         for (int index : m_panels[static_cast<std::size_t>(d)]) {
             const Adjudicator& judge = *t.adjudicators[static_cast<std::size_t>(index)];
             AdjudicatorsRow row{d, index, adjudicatorMarker(index), rowColour(d)};
             row.text += judge.name.str() + " (" + shortClassLabel(judge.adjudicatorClass) + "), " +
-                        joined(judge.home, "/") + ", max: " + std::to_string(judge.repeatMax) +
+                        joinedTexts(judge.home, "/") + ", max: " + std::to_string(judge.repeatMax) +
                         ", total: " + std::to_string(judge.repeatTotal);
             if (startsWith(row.text, kSpecialMarker))
                 row.colour = CellColour::SpecialNeeds;

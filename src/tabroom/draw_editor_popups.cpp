@@ -6,6 +6,7 @@
 #include "adjudication/panel_moves.h"
 #include "model/tournament.h"
 #include "store/codepage.h"
+#include "tabroom/joined_texts.h"
 
 namespace palavrine {
 namespace {
@@ -28,18 +29,6 @@ PopupEntry choice(std::string text, Action action, int chosen) {
     return {std::move(text), true, false, action, chosen};
 }
 
-template <typename Texts> std::string joined(const Texts& texts, std::string_view separator) {
-    std::string result;
-    for (const auto& text : texts) {
-        if (text.empty())
-            continue;
-        if (!result.empty())
-            result += separator;
-        result += text.view();
-    }
-    return result;
-}
-
 // Every adjudicator without a debate, as choices for the debate.
 void addUnplaced(const Tournament& tournament, int debate, Action action, std::vector<PopupEntry>& entries) {
     for (int index = 0; index < tournament.adjudicatorCount(); ++index) {
@@ -48,7 +37,7 @@ void addUnplaced(const Tournament& tournament, int debate, Action action, std::v
             continue;
         const std::string mark = isConflictFree(tournament, index, debate) ? "" : " ! ";
         entries.push_back(choice(mark + judge.name.str() + " (" + shortClassLabel(judge.adjudicatorClass) +
-                                     ") : " + joined(judge.home, "/"),
+                                     ") : " + joinedTexts(judge.home, "/"),
                                  action, index));
     }
 }
@@ -101,7 +90,7 @@ Popup DrawEditor::teamPopup(const Place& place) const {
             members += member.name.view();
         }
         menu.entries.push_back(line("Members: " + members));
-        menu.entries.push_back(line("Institutions: " + joined(team->home, ", ")));
+        menu.entries.push_back(line("Institutions: " + joinedTexts(team->home, ", ")));
         menu.entries.push_back(separator(false));
     }
     menu.entries.push_back(heading("Replace by:"));
@@ -128,7 +117,7 @@ Popup DrawEditor::adjudicatorPopup(const Place& place) const {
             conflicting += ", ";
         conflicting += team->name.view();
     }
-    const std::string homes = joined(judge.home, "/");
+    const std::string homes = joinedTexts(judge.home, "/");
     menu.entries.push_back(line("Institution(s): " + homes));
     menu.entries.push_back(line("Conflicting team(s): " + conflicting));
     menu.entries.push_back(separator());

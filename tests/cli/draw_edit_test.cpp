@@ -1,32 +1,15 @@
-#include "cli.h"
+#include "cli_run.h"
 
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace palavrine::cli {
 namespace {
 
-using test::TempFolder;
-
-struct EditRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-EditRun runArgs(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::istringstream in;
-    EditRun result;
-    result.status = runCli(args, out, err, in);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
+using palavrine::test::TempFolder;
+using test::CommandRun;
+using test::runCommand;
 
 // The fixture's round 4: Room A holds Heron (pulled up), Albatross, Crane, Fulmar judged by Quinn Adler and
 // Rosa Brennan; Room B (special needs) Grebe, Dunlin, Egret, Bittern judged by Sami Castro and Tess Doran.
@@ -45,39 +28,40 @@ struct DrawnFixture {
 TEST(CliDrawEditTest, SwapTeamsFollowsTheEditorsRules) {
     DrawnFixture wudc;
     const std::string before = wudc.folder.read("Data/debates4-main.dat");
-    const EditRun refused = runArgs({"swap-teams", wudc.path, "Heron", "Dunlin"});
+    const CommandRun refused = runCommand({"swap-teams", wudc.path, "Heron", "Dunlin"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "palavrine-cli swap-teams: teams cannot be exchanged under WUDC rules\n");
     EXPECT_EQ(wudc.folder.read("Data/debates4-main.dat"), before);
 
     DrawnFixture open(false);
-    EXPECT_EQ(runArgs({"swap-teams", open.path, "Heron", "Kestrel"}).err,
+    EXPECT_EQ(runCommand({"swap-teams", open.path, "Heron", "Kestrel"}).err,
               "palavrine-cli swap-teams: no team is named 'Kestrel'\n");
-    EXPECT_EQ(runArgs({"swap-teams", open.path, "Heron", "Ibis"}).err,
+    EXPECT_EQ(runCommand({"swap-teams", open.path, "Heron", "Ibis"}).err,
               "palavrine-cli swap-teams: 'Ibis' does not debate in this round\n");
-    const EditRun swapped = runArgs({"swap-teams", open.path, "Heron", "Dunlin"});
+    const CommandRun swapped = runCommand({"swap-teams", open.path, "Heron", "Dunlin"});
     ASSERT_EQ(swapped.status, 0) << swapped.err;
     // Dunlin has no more rank points than Heron: the pull-up mark stays with the higher debate.
     EXPECT_EQ(swapped.out.substr(0, swapped.out.find('\n')),
               "Room A\tDunlin^\tAlbatross\tCrane\tFulmar\tQuinn Adler\tRosa Brennan");
     EXPECT_NE(swapped.out.find("Room B\tGrebe\tHeron\tEgret\tBittern"), std::string::npos);
-    EXPECT_EQ(runArgs({"show-draw", open.path}).out, swapped.out);
+    EXPECT_EQ(runCommand({"show-draw", open.path}).out, swapped.out);
 }
 
 TEST(CliDrawEditTest, MoveAdjudicatorJoinsByClassAndMindsCollisions) {
     DrawnFixture fixture;
-    EXPECT_EQ(runArgs({"move-adjudicator", fixture.path, "Rosa Brennan"}).status, 2);
+    EXPECT_EQ(runCommand({"move-adjudicator", fixture.path, "Rosa Brennan"}).status, 2);
     // Room B has Bittern of Southgate, Rosa Brennan's institution.
-    const EditRun refused = runArgs({"move-adjudicator", fixture.path, "Rosa Brennan", "--to", "Room B"});
+    const CommandRun refused =
+        runCommand({"move-adjudicator", fixture.path, "Rosa Brennan", "--to", "Room B"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
               "palavrine-cli move-adjudicator: 'Rosa Brennan' is in conflict with a team in 'Room "
               "B'; --allow-collisions places the adjudicator there anyway\n");
-    EXPECT_EQ(runArgs({"move-adjudicator", fixture.path, "Rosa Brennan", "--to", "Room C"}).err,
+    EXPECT_EQ(runCommand({"move-adjudicator", fixture.path, "Rosa Brennan", "--to", "Room C"}).err,
               "palavrine-cli move-adjudicator: no venue is named 'Room C'\n");
 
-    const EditRun moved =
-        runArgs({"move-adjudicator", fixture.path, "Rosa Brennan", "--to", "Room B", "--allow-collisions"});
+    const CommandRun moved = runCommand(
+        {"move-adjudicator", fixture.path, "Rosa Brennan", "--to", "Room B", "--allow-collisions"});
     ASSERT_EQ(moved.status, 0) << moved.err;
     EXPECT_EQ(moved.out, "Room A\tHeron^\tAlbatross\tCrane\tFulmar\tQuinn Adler\n"
                          "Room B\tGrebe\tDunlin\tEgret\tBittern\tRosa Brennan\tSami Castro\tTess Doran\n");
@@ -85,11 +69,11 @@ TEST(CliDrawEditTest, MoveAdjudicatorJoinsByClassAndMindsCollisions) {
 
 TEST(CliDrawEditTest, SwapVenuesExchangesOrMovesToAnUnusedVenue) {
     DrawnFixture fixture;
-    const EditRun swapped = runArgs({"swap-venues", fixture.path, "Room A", "Room B"});
+    const CommandRun swapped = runCommand({"swap-venues", fixture.path, "Room A", "Room B"});
     ASSERT_EQ(swapped.status, 0) << swapped.err;
     EXPECT_EQ(swapped.out.substr(0, 14), "Room B\tHeron^\t");
     EXPECT_NE(swapped.out.find("\nRoom A\tGrebe\t"), std::string::npos);
-    EXPECT_EQ(runArgs({"swap-venues", fixture.path, "Room A", "Room A"}).err,
+    EXPECT_EQ(runCommand({"swap-venues", fixture.path, "Room A", "Room A"}).err,
               "palavrine-cli swap-venues: 'Room A' is named twice\n");
 }
 
