@@ -36,6 +36,7 @@ CliCommand newCommand();
 CliCommand statusCommand();
 CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
+CliCommand resultsCommand();
 CliCommand allocateCommand();
 CliCommand drawCommand();
 CliCommand showDrawCommand();

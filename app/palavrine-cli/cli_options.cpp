@@ -40,6 +40,11 @@ std::string optionColumn(const OptionSpec& option) {
     return option.valueName.empty() ? option.name : option.name + " " + option.valueName;
 }
 
+std::size_t requiredArguments(const CommandSpec& spec) {
+    const auto optional = static_cast<std::size_t>(std::max(0, spec.optionalArguments));
+    return spec.arguments.size() - std::min(spec.arguments.size(), optional);
+}
+
 } // namespace
 
 std::string ParsedArguments::value(const std::string& option, const std::string& fallback) const {
@@ -96,7 +101,8 @@ ParseOutcome parseArguments(const CommandSpec& spec, const std::vector<std::stri
         }
         values.push_back(value);
     }
-    if (parsed.positionals.size() < spec.arguments.size()) {
+    const std::size_t required = requiredArguments(spec);
+    if (parsed.positionals.size() < required) {
         error = "missing argument " + spec.arguments[parsed.positionals.size()];
         return ParseOutcome::UsageError;
     }
@@ -109,8 +115,9 @@ ParseOutcome parseArguments(const CommandSpec& spec, const std::vector<std::stri
 
 std::string commandUsage(const CommandSpec& spec) {
     std::string usage = "Usage: palavrine-cli " + spec.name;
-    for (const std::string& argument : spec.arguments)
-        usage += " " + argument;
+    const std::size_t required = requiredArguments(spec);
+    for (std::size_t at = 0; at < spec.arguments.size(); ++at)
+        usage += at < required ? " " + spec.arguments[at] : " [" + spec.arguments[at] + "]";
     for (const OptionSpec& option : spec.options)
         usage += " [" + optionColumn(option) + "]" + (option.repeatable ? "..." : "");
     return usage + " [--yes]\n";

@@ -16,6 +16,7 @@ const std::vector<CliCommand>& cliCommands() {
         swapTeamsCommand(),
         moveAdjudicatorCommand(),
         swapVenuesCommand(),
+        resultsCommand(),
         tabCommand(),
         publishCommand(),
     };

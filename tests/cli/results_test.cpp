@@ -1,0 +1,160 @@
+#include "cli.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace palavrine::cli {
+namespace {
+
+using test::TempFolder;
+
+struct ResultsRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ResultsRun run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    std::istringstream in;
+    ResultsRun result;
+    result.status = runCli(args, out, err, in);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Round 4 of the fixture: Room A seats Heron, Albatross, Crane, Fulmar; Room B Grebe, Dunlin, Egret,
+// Bittern.
+constexpr const char* kRoundFour = "Heron\t2\t75\t74\n"
+                                   "Albatross\t1\t80\t79\n"
+                                   "Crane\t3\t70\t70\n"
+                                   "Fulmar\t4\t60\t61\n"
+                                   "\n"
+                                   "Grebe\t4\t65\t65\r\n"
+                                   "Dunlin\t3\t70\t71\r\n"
+                                   "Egret\t2\t72\t73\tsub\r\n"
+                                   "Bittern\t1\t77\t78\r\n";
+
+struct Fixture {
+    TempFolder folder;
+    Fixture() { folder.copyFixture("three-rounds"); }
+    std::string trm() const { return folder.file("three-rounds.trm"); }
+    bool advanced() const { return contains(folder.read("three-rounds.trm"), "roundsdone = 4"); }
+};
+
+TEST(CliResultsTest, StoresTheRoundFromAFileAndAdvances) {
+    Fixture fixture;
+    fixture.folder.write("results.txt", kRoundFour);
+    const ResultsRun result = run({"results", fixture.trm(), fixture.folder.file("results.txt")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Current position: preparing round #5 (main branch)\n");
+    EXPECT_TRUE(fixture.advanced());
+    const std::string debates = fixture.folder.read("Data/debates4-main.dat");
+    EXPECT_TRUE(contains(debates, "7 2p 75 74\r\n0 3 80 79\r\n2 1 70 70\r\n5 0 60 61\r\n")) << debates;
+    EXPECT_TRUE(contains(debates, "4 (2) 72 73\r\n")) << debates;
+    EXPECT_TRUE(fixture.folder.exists("Data/teams5-main.xml"));
+}
+
+TEST(CliResultsTest, DisagreeingRanksNeedYes) {
+    Fixture fixture;
+    std::string swapped = kRoundFour;
+    swapped.replace(swapped.find("Heron\t2"), 7, "Heron\t3");
+    swapped.replace(swapped.find("Crane\t3"), 7, "Crane\t2");
+    fixture.folder.write("results.txt", swapped);
+
+    const ResultsRun refused = run({"results", fixture.trm(), fixture.folder.file("results.txt")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(contains(refused.err, "Palavrine Alert: Ranking and speaker points don't agree in venue "
+                                      "'Room A', accept?\n  -> Cancel"))
+        << refused.err;
+    EXPECT_FALSE(fixture.advanced());
+
+    const ResultsRun accepted = run({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
+    EXPECT_EQ(accepted.status, 0) << accepted.err;
+    EXPECT_TRUE(fixture.advanced());
+}
+
+TEST(CliResultsTest, RefusesAFileThatDoesNotCoverTheDrawOnceEach) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::string withoutBittern =
+        std::string(kRoundFour).substr(0, std::string(kRoundFour).find("Bittern"));
+    const Case cases[] = {
+        {withoutBittern, "results.txt: no result for the team 'Bittern'"},
+        {std::string(kRoundFour) + "Heron\t2\t75\t74\n",
+         "results.txt:10: the team 'Heron' appears a second time"},
+        {std::string(kRoundFour) + "Ibis\t1\t75\t74\n",
+         "results.txt:10: no team named 'Ibis' debates in this round"},
+        {std::string(kRoundFour) + "Heron\t2\n", "results.txt:10: expected the team name, the rank and 2"},
+        {withoutBittern + "Bittern\t1\t77\t78\tyes\n", "the last field is \"sub\" or nothing, not 'yes'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Fixture fixture;
+        fixture.folder.write("results.txt", c.text);
+        const ResultsRun result = run({"results", fixture.trm(), fixture.folder.file("results.txt")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(contains(result.err, c.message)) << result.err;
+        EXPECT_TRUE(contains(result.err, "nothing was stored")) << result.err;
+        EXPECT_FALSE(fixture.advanced());
+    }
+}
+
+TEST(CliResultsTest, PointsOutOfRangeAndMissingRanksAreBlockedAsInTheWindow) {
+    Fixture fixture;
+    std::string text = kRoundFour;
+    text.replace(text.find("Fulmar\t4\t60"), 11, "Fulmar\t4\t49");
+    fixture.folder.write("results.txt", text);
+    ResultsRun result = run({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(contains(result.err, "Palavrine Alert: Please check team 4, debater 1 in venue 'Room A.'"))
+        << result.err;
+
+    // A rank that is no integer counts as 4: two teams fourth and none first.
+    text = kRoundFour;
+    text.replace(text.find("Bittern\t1"), 9, "Bittern\tfirst");
+    fixture.folder.write("results.txt", text);
+    result = run({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(contains(result.err, "Palavrine Alert: Please check the ranks in venue 'Room B'."))
+        << result.err;
+    EXPECT_FALSE(fixture.advanced());
+}
+
+TEST(CliResultsTest, RandomResultsFollowTheSeed) {
+    Fixture first;
+    Fixture second;
+    for (const Fixture* fixture : {&first, &second}) {
+        const ResultsRun result = run({"results", fixture->trm(), "--random", "--seed", "42"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(fixture->advanced());
+    }
+    EXPECT_EQ(first.folder.read("Data/debates4-main.dat"), second.folder.read("Data/debates4-main.dat"));
+    EXPECT_FALSE(contains(first.folder.read("Data/debates4-main.dat"), " 0 0\r\n"));
+}
+
+TEST(CliResultsTest, UsageNeedsExactlyOneSourceOfResults) {
+    Fixture fixture;
+    EXPECT_EQ(run({"results", fixture.trm()}).status, 2);
+    EXPECT_EQ(run({"results", fixture.trm(), "x.txt", "--random"}).status, 2);
+    EXPECT_EQ(run({"results", fixture.trm(), "x.txt", "--seed", "3"}).status, 2);
+    EXPECT_EQ(run({"results", fixture.trm(), "--random", "--seed", "-3"}).status, 2);
+    const ResultsRun help = run({"results", "--help"});
+    EXPECT_TRUE(
+        contains(help.out, "Usage: palavrine-cli results PATH.trm [FILE] [--random] [--seed N] [--yes]"))
+        << help.out;
+}
+
+} // namespace
+} // namespace palavrine::cli
