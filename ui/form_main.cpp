@@ -5,6 +5,7 @@
 #include "existing_debates_question.h"
 #include "file_chooser.h"
 #include "form_choose_position.h"
+#include "form_enter_round_results.h"
 #include "form_initialisation.h"
 #include "form_new_branch.h"
 #include "form_next_debates.h"
@@ -19,6 +20,7 @@
 #include "store/round_loading.h"
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
+#include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
 #include "tabroom/prompter.h"
@@ -231,7 +233,6 @@ QWidget* TFormMain::createCommandButtons() {
 
     const std::pair<QPushButton*, QString> laterCommands[] = {
         {m_printRoundDataButton, QStringLiteral("Create round slides")},
-        {m_enterResultsButton, QStringLiteral("Enter results")},
         {m_editTeamsButton, QStringLiteral("Edit teams")},
         {m_editAdjudicatorsButton, QStringLiteral("Edit adjudicators")},
     };
@@ -239,6 +240,7 @@ QWidget* TFormMain::createCommandButtons() {
         connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
     connect(m_newRoundButton, &QPushButton::clicked, this, &TFormMain::createOrEditRound);
     connect(m_reassignAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::assignAdjudicators);
+    connect(m_enterResultsButton, &QPushButton::clicked, this, &TFormMain::enterResults);
 
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
@@ -362,6 +364,15 @@ void TFormMain::editSettings() {
     // Cancel still refreshes: deleting later rounds from the dialog takes effect at once.
     if (runSettingsDialog())
         palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
+    refreshStatus();
+}
+
+void TFormMain::enterResults() {
+    // A cancelled window reloads the round, which throws the entries away.
+    palavrine::enterResults(m_tournament, *m_prompter, [this] {
+        TFormEnterRoundResults results(m_tournament, *m_prompter, this);
+        return m_runDialog(results) == QDialog::Accepted;
+    });
     refreshStatus();
 }
 

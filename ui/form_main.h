@@ -58,6 +58,7 @@ class TFormMain : public QMainWindow {
     void chooseRound();
     void createOrEditRound();
     void assignAdjudicators();
+    void enterResults();
     void createBranch();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();
