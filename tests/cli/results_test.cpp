@@ -1,36 +1,16 @@
-#include "cli.h"
+#include "cli_run.h"
 
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace palavrine::cli {
 namespace {
 
-using test::TempFolder;
-
-struct ResultsRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ResultsRun run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::istringstream in;
-    ResultsRun result;
-    result.status = runCli(args, out, err, in);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using palavrine::test::TempFolder;
+using test::CommandRun;
+using test::contains;
+using test::runCommand;
 
 // Round 4 of the fixture: Room A seats Heron, Albatross, Crane, Fulmar; Room B Grebe, Dunlin, Egret,
 // Bittern.
@@ -54,7 +34,7 @@ struct Fixture {
 TEST(CliResultsTest, StoresTheRoundFromAFileAndAdvances) {
     Fixture fixture;
     fixture.folder.write("results.txt", kRoundFour);
-    const ResultsRun result = run({"results", fixture.trm(), fixture.folder.file("results.txt")});
+    const CommandRun result = runCommand({"results", fixture.trm(), fixture.folder.file("results.txt")});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Current position: preparing round #5 (main branch)\n");
     EXPECT_TRUE(fixture.advanced());
@@ -71,14 +51,15 @@ TEST(CliResultsTest, DisagreeingRanksNeedYes) {
     swapped.replace(swapped.find("Crane\t3"), 7, "Crane\t2");
     fixture.folder.write("results.txt", swapped);
 
-    const ResultsRun refused = run({"results", fixture.trm(), fixture.folder.file("results.txt")});
+    const CommandRun refused = runCommand({"results", fixture.trm(), fixture.folder.file("results.txt")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(contains(refused.err, "Palavrine Alert: Ranking and speaker points don't agree in venue "
                                       "'Room A', accept?\n  -> Cancel"))
         << refused.err;
     EXPECT_FALSE(fixture.advanced());
 
-    const ResultsRun accepted = run({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
+    const CommandRun accepted =
+        runCommand({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
     EXPECT_EQ(accepted.status, 0) << accepted.err;
     EXPECT_TRUE(fixture.advanced());
 }
@@ -103,7 +84,7 @@ TEST(CliResultsTest, RefusesAFileThatDoesNotCoverTheDrawOnceEach) {
         SCOPED_TRACE(c.message);
         Fixture fixture;
         fixture.folder.write("results.txt", c.text);
-        const ResultsRun result = run({"results", fixture.trm(), fixture.folder.file("results.txt")});
+        const CommandRun result = runCommand({"results", fixture.trm(), fixture.folder.file("results.txt")});
         EXPECT_EQ(result.status, 1);
         EXPECT_TRUE(contains(result.err, c.message)) << result.err;
         EXPECT_TRUE(contains(result.err, "nothing was stored")) << result.err;
@@ -116,7 +97,7 @@ TEST(CliResultsTest, PointsOutOfRangeAndMissingRanksAreBlockedAsInTheWindow) {
     std::string text = kRoundFour;
     text.replace(text.find("Fulmar\t4\t60"), 11, "Fulmar\t4\t49");
     fixture.folder.write("results.txt", text);
-    ResultsRun result = run({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
+    CommandRun result = runCommand({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(contains(result.err, "Palavrine Alert: Please check team 4, debater 1 in venue 'Room A.'"))
         << result.err;
@@ -125,7 +106,7 @@ TEST(CliResultsTest, PointsOutOfRangeAndMissingRanksAreBlockedAsInTheWindow) {
     text = kRoundFour;
     text.replace(text.find("Bittern\t1"), 9, "Bittern\tfirst");
     fixture.folder.write("results.txt", text);
-    result = run({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
+    result = runCommand({"results", fixture.trm(), fixture.folder.file("results.txt"), "--yes"});
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(contains(result.err, "Palavrine Alert: Please check the ranks in venue 'Room B'."))
         << result.err;
@@ -136,7 +117,7 @@ TEST(CliResultsTest, RandomResultsFollowTheSeed) {
     Fixture first;
     Fixture second;
     for (const Fixture* fixture : {&first, &second}) {
-        const ResultsRun result = run({"results", fixture->trm(), "--random", "--seed", "42"});
+        const CommandRun result = runCommand({"results", fixture->trm(), "--random", "--seed", "42"});
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_TRUE(fixture->advanced());
     }
@@ -146,11 +127,11 @@ TEST(CliResultsTest, RandomResultsFollowTheSeed) {
 
 TEST(CliResultsTest, UsageNeedsExactlyOneSourceOfResults) {
     Fixture fixture;
-    EXPECT_EQ(run({"results", fixture.trm()}).status, 2);
-    EXPECT_EQ(run({"results", fixture.trm(), "x.txt", "--random"}).status, 2);
-    EXPECT_EQ(run({"results", fixture.trm(), "x.txt", "--seed", "3"}).status, 2);
-    EXPECT_EQ(run({"results", fixture.trm(), "--random", "--seed", "-3"}).status, 2);
-    const ResultsRun help = run({"results", "--help"});
+    EXPECT_EQ(runCommand({"results", fixture.trm()}).status, 2);
+    EXPECT_EQ(runCommand({"results", fixture.trm(), "x.txt", "--random"}).status, 2);
+    EXPECT_EQ(runCommand({"results", fixture.trm(), "x.txt", "--seed", "3"}).status, 2);
+    EXPECT_EQ(runCommand({"results", fixture.trm(), "--random", "--seed", "-3"}).status, 2);
+    const CommandRun help = runCommand({"results", "--help"});
     EXPECT_TRUE(
         contains(help.out, "Usage: palavrine-cli results PATH.trm [FILE] [--random] [--seed N] [--yes]"))
         << help.out;
