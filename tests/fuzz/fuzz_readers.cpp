@@ -145,10 +145,13 @@ void expectConsistent(Tournament& t) {
         ASSERT_LT(team->historyHead, kHistorySize);
         ASSERT_LT(team->name.size(), 64u);
     }
-    for (auto& debate : t.debates)
-        for (Team* team : debate.teams)
-            if (team)
+    for (auto& debate : t.debates) {
+        for (Team* team : debate.teams) {
+            if (team) {
                 ASSERT_NE(t.findTeam(team->ident), nullptr);
+            }
+        }
+    }
     for (auto& adjudicator : t.adjudicators) {
         ASSERT_GE(adjudicator->adjudicatorClass, 0);
         ASSERT_LE(adjudicator->adjudicatorClass, 9);
