@@ -18,10 +18,10 @@ std::string programHelp() {
                        "Commands:\n";
     std::size_t width = 0;
     for (const CliCommand& command : cliCommands())
-        width = std::max(width, command.spec.name.size());
+        width = std::max(width, command.syntax.name.size());
     for (const CliCommand& command : cliCommands())
-        help += "  " + command.spec.name + std::string(width - command.spec.name.size() + 2, ' ') +
-                command.spec.summary + "\n";
+        help += "  " + command.syntax.name + std::string(width - command.syntax.name.size() + 2, ' ') +
+                command.syntax.summary + "\n";
     help += "\n"
             "Options:\n"
             "  --yes      answer OK to every OK/Cancel question (without it: Cancel)\n"
@@ -34,7 +34,7 @@ std::string programHelp() {
 
 const CliCommand* findCommand(const std::string& name) {
     for (const CliCommand& command : cliCommands())
-        if (command.spec.name == name)
+        if (command.syntax.name == name)
             return &command;
     return nullptr;
 }
@@ -75,12 +75,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string error;
     const std::vector<std::string> commandArgs(args.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                                                args.end());
-    switch (parseArguments(command->spec, commandArgs, parsed, error)) {
+    switch (parseArguments(command->syntax, commandArgs, parsed, error)) {
     case ParseOutcome::Help:
-        out << commandHelp(command->spec);
+        out << commandHelp(command->syntax);
         return kExitSuccess;
     case ParseOutcome::UsageError:
-        return usageError(command->spec, err, error);
+        return usageError(command->syntax, err, error);
     case ParseOutcome::Run:
         break;
     }

@@ -22,12 +22,12 @@ struct CliContext {
 
 // A subcommand: its arguments and help, and the function that runs it once they have been parsed.
 struct CliCommand {
-    CommandSpec spec;
+    CommandSyntax syntax;
     int (*run)(const ParsedArguments& arguments, CliContext& context) = nullptr;
 };
 
 // Prints "palavrine-cli NAME: reason" and the hint to the command's help; returns kExitUsage.
-int usageError(const CommandSpec& spec, std::ostream& err, const std::string& reason);
+int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string& reason);
 
 // The commands, in the order the program's help lists them.
 const std::vector<CliCommand>& cliCommands();

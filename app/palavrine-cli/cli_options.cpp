@@ -6,17 +6,17 @@ namespace palavrine::cli {
 
 namespace {
 
-const std::vector<OptionSpec>& commonOptions() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionSyntax>& commonOptions() {
+    static const std::vector<OptionSyntax> options = {
         {"--yes", "", "answer OK to every OK/Cancel question (without it: Cancel)", false},
         {"--help", "", "show this help", false},
     };
     return options;
 }
 
-const OptionSpec* findOption(const CommandSpec& spec, const std::string& name) {
-    for (const auto* list : {&spec.options, &commonOptions()})
-        for (const OptionSpec& option : *list)
+const OptionSyntax* findOption(const CommandSyntax& syntax, const std::string& name) {
+    for (const auto* list : {&syntax.options, &commonOptions()})
+        for (const OptionSyntax& option : *list)
             if (option.name == name)
                 return &option;
     return nullptr;
@@ -36,13 +36,13 @@ bool looksLikeOption(const std::string& word) {
     return word.size() > 1 && word[0] == '-';
 }
 
-std::string optionColumn(const OptionSpec& option) {
+std::string optionColumn(const OptionSyntax& option) {
     return option.valueName.empty() ? option.name : option.name + " " + option.valueName;
 }
 
-std::size_t requiredArguments(const CommandSpec& spec) {
-    const auto optional = static_cast<std::size_t>(std::max(0, spec.optionalArguments));
-    return spec.arguments.size() - std::min(spec.arguments.size(), optional);
+std::size_t requiredArguments(const CommandSyntax& syntax) {
+    const auto optional = static_cast<std::size_t>(std::max(0, syntax.optionalArguments));
+    return syntax.arguments.size() - std::min(syntax.arguments.size(), optional);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ std::vector<std::string> ParsedArguments::values(const std::string& option) cons
     return found == options.end() ? std::vector<std::string>() : found->second;
 }
 
-ParseOutcome parseArguments(const CommandSpec& spec, const std::vector<std::string>& args,
+ParseOutcome parseArguments(const CommandSyntax& syntax, const std::vector<std::string>& args,
                             ParsedArguments& parsed, std::string& error) {
     if (asksForHelp(args))
         return ParseOutcome::Help;
@@ -74,7 +74,7 @@ ParseOutcome parseArguments(const CommandSpec& spec, const std::vector<std::stri
         }
         const std::size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
-        const OptionSpec* option = findOption(spec, name);
+        const OptionSyntax* option = findOption(syntax, name);
         if (!option) {
             error = "unknown option '" + name + "'";
             return ParseOutcome::UsageError;
@@ -101,37 +101,37 @@ ParseOutcome parseArguments(const CommandSpec& spec, const std::vector<std::stri
         }
         values.push_back(value);
     }
-    const std::size_t required = requiredArguments(spec);
+    const std::size_t required = requiredArguments(syntax);
     if (parsed.positionals.size() < required) {
-        error = "missing argument " + spec.arguments[parsed.positionals.size()];
+        error = "missing argument " + syntax.arguments[parsed.positionals.size()];
         return ParseOutcome::UsageError;
     }
-    if (parsed.positionals.size() > spec.arguments.size()) {
-        error = "unexpected argument '" + parsed.positionals[spec.arguments.size()] + "'";
+    if (parsed.positionals.size() > syntax.arguments.size()) {
+        error = "unexpected argument '" + parsed.positionals[syntax.arguments.size()] + "'";
         return ParseOutcome::UsageError;
     }
     return ParseOutcome::Run;
 }
 
-std::string commandUsage(const CommandSpec& spec) {
-    std::string usage = "Usage: palavrine-cli " + spec.name;
-    const std::size_t required = requiredArguments(spec);
-    for (std::size_t at = 0; at < spec.arguments.size(); ++at)
-        usage += at < required ? " " + spec.arguments[at] : " [" + spec.arguments[at] + "]";
-    for (const OptionSpec& option : spec.options)
+std::string commandUsage(const CommandSyntax& syntax) {
+    std::string usage = "Usage: palavrine-cli " + syntax.name;
+    const std::size_t required = requiredArguments(syntax);
+    for (std::size_t at = 0; at < syntax.arguments.size(); ++at)
+        usage += at < required ? " " + syntax.arguments[at] : " [" + syntax.arguments[at] + "]";
+    for (const OptionSyntax& option : syntax.options)
         usage += " [" + optionColumn(option) + "]" + (option.repeatable ? "..." : "");
     return usage + " [--yes]\n";
 }
 
-std::string commandHelp(const CommandSpec& spec) {
-    std::string help = commandUsage(spec) + "\n" + spec.description;
+std::string commandHelp(const CommandSyntax& syntax) {
+    std::string help = commandUsage(syntax) + "\n" + syntax.description;
     std::size_t width = 0;
-    for (const auto* list : {&spec.options, &commonOptions()})
-        for (const OptionSpec& option : *list)
+    for (const auto* list : {&syntax.options, &commonOptions()})
+        for (const OptionSyntax& option : *list)
             width = std::max(width, optionColumn(option).size());
     help += "\nOptions:\n";
-    for (const auto* list : {&spec.options, &commonOptions()})
-        for (const OptionSpec& option : *list) {
+    for (const auto* list : {&syntax.options, &commonOptions()})
+        for (const OptionSyntax& option : *list) {
             const std::string column = optionColumn(option);
             help += "  " + column + std::string(width - column.size() + 2, ' ') + option.help + "\n";
         }

@@ -7,7 +7,7 @@
 namespace palavrine::cli {
 
 // One option of a command: "--name VALUE" (also "--name=VALUE") or a flag such as "--no-wudc".
-struct OptionSpec {
+struct OptionSyntax {
     std::string name;      // with the leading "--"
     std::string valueName; // empty for a flag
     std::string help;
@@ -15,12 +15,12 @@ struct OptionSpec {
 };
 
 // What a command accepts, and the words of its help.
-struct CommandSpec {
+struct CommandSyntax {
     std::string name;
     std::string summary;                // one line for the program's list of commands
     std::vector<std::string> arguments; // names of the positional arguments, all required
     int optionalArguments = 0;          // except this many at the end, which may be left out
-    std::vector<OptionSpec> options;    // --yes and --help are added to every command
+    std::vector<OptionSyntax> options;    // --yes and --help are added to every command
     std::string description;            // paragraphs for the command's help, each line ending in "\n"
 };
 
@@ -36,13 +36,13 @@ struct ParsedArguments {
 
 enum class ParseOutcome { Run, Help, UsageError };
 
-// Reads `args` (the words after the command name) against `spec`. "--help" anywhere before "--" asks
+// Reads `args` (the words after the command name) against `syntax`. "--help" anywhere before "--" asks
 // for help; after "--" every word is positional. A usage error leaves its reason in `error`.
-ParseOutcome parseArguments(const CommandSpec& spec, const std::vector<std::string>& args,
+ParseOutcome parseArguments(const CommandSyntax& syntax, const std::vector<std::string>& args,
                             ParsedArguments& parsed, std::string& error);
 
 // "Usage: palavrine-cli NAME ARG... [--option VALUE]..." and the rest of the command's help.
-std::string commandUsage(const CommandSpec& spec);
-std::string commandHelp(const CommandSpec& spec);
+std::string commandUsage(const CommandSyntax& syntax);
+std::string commandHelp(const CommandSyntax& syntax);
 
 } // namespace palavrine::cli

@@ -32,7 +32,7 @@ int runAllocate(const ParsedArguments& arguments, CliContext& context) {
     uint32_t seed = 0;
     const bool seeded = arguments.has("--seed");
     if (seeded && !parseSeed(arguments.value("--seed"), seed))
-        return usageError(allocateCommand().spec, context.err,
+        return usageError(allocateCommand().syntax, context.err,
                           "--seed takes a whole number from 0 to 4294967295");
 
     Tournament tournament;
@@ -69,14 +69,14 @@ int runAllocate(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand allocateCommand() {
     CliCommand command;
-    command.spec.name = "allocate";
-    command.spec.summary = "allocate the drawn round's adjudicators again, save and print the draw";
-    command.spec.arguments = {"PATH.trm"};
-    command.spec.options = {
+    command.syntax.name = "allocate";
+    command.syntax.summary = "allocate the drawn round's adjudicators again, save and print the draw";
+    command.syntax.arguments = {"PATH.trm"};
+    command.syntax.options = {
         {"--seed", "N", "seed of the allocation (default: the clock)", false},
         {"--allow-local-adjudication", "", "clear the \"Avoid same-institution adjudication\" box", false},
     };
-    command.spec.description =
+    command.syntax.description =
         std::string("Replaces every panel of the current round by a fresh allocation, as \"Assign\n"
                     "adjudicators\" does, including panels changed by hand, and saves the round with its\n"
                     "motion as the draw editor's OK does. An adjudicator judges a team it is in conflict\n"

@@ -143,10 +143,10 @@ std::vector<bool> chooseVenues(const Tournament& tournament, const std::string& 
 }
 
 int runDraw(const ParsedArguments& arguments, CliContext& context) {
-    const CommandSpec spec = drawCommand().spec;
+    const CommandSyntax syntax = drawCommand().syntax;
     DrawChoices choices;
     if (const std::string problem = readChoices(arguments, choices); !problem.empty())
-        return usageError(spec, context.err, problem);
+        return usageError(syntax, context.err, problem);
     Tournament tournament;
     if (!openTournament(tournament, arguments.positionals[0], context.prompter))
         return kExitFailure;
@@ -154,11 +154,11 @@ int runDraw(const ParsedArguments& arguments, CliContext& context) {
     RoundCreationForm form;
     form.prepare(tournament);
     if (const std::string problem = disabledOption(arguments, choices, tournament, form); !problem.empty())
-        return usageError(spec, context.err, problem);
+        return usageError(syntax, context.err, problem);
     std::string problem;
     const std::vector<bool> venues = chooseVenues(tournament, choices.venues, problem);
     if (!problem.empty())
-        return usageError(spec, context.err, problem);
+        return usageError(syntax, context.err, problem);
 
     form.setVenuesSelected(tournament, venues);
     form.choose(tournament, choices.choice);
@@ -195,10 +195,10 @@ int runDraw(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand drawCommand() {
     CliCommand command;
-    command.spec.name = "draw";
-    command.spec.summary = "draw the current round, save it and print it";
-    command.spec.arguments = {"PATH.trm"};
-    command.spec.options = {
+    command.syntax.name = "draw";
+    command.syntax.summary = "draw the current round, save it and print it";
+    command.syntax.arguments = {"PATH.trm"};
+    command.syntax.options = {
         {"--motion", "TEXT", "the round's motion (required)", false},
         {"--seed", "N", "seed of the draw (default: the clock)", false},
         {"--venues", "all|COUNT|NAME,NAME...",
@@ -212,7 +212,7 @@ CliCommand drawCommand() {
         {"--allow-local-adjudication", "", "clear the \"Avoid same-institution adjudication\" box", false},
         {"--knockout", "", "make this round a knockout round", false},
     };
-    command.spec.description =
+    command.syntax.description =
         std::string("Draws the current round as the round creation dialog does, with the options\n"
                     "standing for its controls, and saves it with the motion as the draw editor's OK\n"
                     "does (the settings file and the round's teams, adjudicators, venues and debates\n"

@@ -78,10 +78,10 @@ int runImportAdjudicators(const ParsedArguments& arguments, CliContext& context)
 
 CliCommand importCommand(const char* name, const char* summary, const char* lineFormat) {
     CliCommand command;
-    command.spec.name = name;
-    command.spec.summary = summary;
-    command.spec.arguments = {"PATH.trm", "FILE"};
-    command.spec.description =
+    command.syntax.name = name;
+    command.syntax.summary = summary;
+    command.syntax.arguments = {"PATH.trm", "FILE"};
+    command.syntax.description =
         std::string("Reads FILE (tab-separated text in the ANSI code page; '-' reads standard input),\n"
                     "prints how it differs from the registered list (Unchanged, Changed, Removed,\n"
                     "Added) and writes it as the list of the current round. Refused once a round\n"

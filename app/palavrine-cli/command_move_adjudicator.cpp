@@ -13,7 +13,7 @@ namespace {
 
 int runMoveAdjudicator(const ParsedArguments& arguments, CliContext& context) {
     if (!arguments.has("--to"))
-        return usageError(moveAdjudicatorCommand().spec, context.err, "--to is required");
+        return usageError(moveAdjudicatorCommand().syntax, context.err, "--to is required");
     Tournament tournament;
     DrawEditSession session("move-adjudicator", tournament, context);
     if (!session.open(arguments.positionals[0]))
@@ -38,15 +38,15 @@ int runMoveAdjudicator(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand moveAdjudicatorCommand() {
     CliCommand command;
-    command.spec.name = "move-adjudicator";
-    command.spec.summary = "move an adjudicator to the panel in a venue and save";
-    command.spec.arguments = {"PATH.trm", "NAME"};
-    command.spec.options = {
+    command.syntax.name = "move-adjudicator";
+    command.syntax.summary = "move an adjudicator to the panel in a venue and save";
+    command.syntax.arguments = {"PATH.trm", "NAME"};
+    command.syntax.options = {
         {"--to", "VENUE", "the venue whose panel the adjudicator joins", false},
         {"--allow-collisions", "",
          "clear \"Avoid institution collisions when exchanging/reassigning adjudicators\"", false},
     };
-    command.spec.description =
+    command.syntax.description =
         std::string("The adjudicator leaves its panel, whose later members move up, and joins the panel in\n"
                     "VENUE just after its leading members of a class at least its own, as when it is\n"
                     "dropped on that debate in the draw editor; an adjudicator without a debate is brought\n"

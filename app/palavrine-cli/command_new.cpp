@@ -101,7 +101,7 @@ int runNew(const ParsedArguments& arguments, CliContext& context) {
     NewSettings settings;
     const std::string problem = readSettingsOptions(arguments, settings);
     if (!problem.empty())
-        return usageError(newCommand().spec, context.err, problem);
+        return usageError(newCommand().syntax, context.err, problem);
 
     NewTournamentSteps steps;
     steps.showInitialisation = [&context](const std::vector<TemplateCopy>& copies) {
@@ -117,15 +117,15 @@ int runNew(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand newCommand() {
     CliCommand command;
-    command.spec.name = "new";
-    command.spec.summary = "create a tournament in an empty folder";
-    command.spec.arguments = {"PATH.trm"};
-    command.spec.options = {
+    command.syntax.name = "new";
+    command.syntax.summary = "create a tournament in an empty folder";
+    command.syntax.arguments = {"PATH.trm"};
+    command.syntax.options = {
         {"--name", "NAME", "tournament name (default: the file's name without extension)", false},
         {"--venue", "NAME", "add a venue, in order; \"[SN] NAME\" marks a special-needs venue", true},
         {"--no-wudc", "", "do not apply strict WUDC-compatible settings", false},
     };
-    command.spec.description =
+    command.syntax.description =
         "Creates the settings file PATH.trm, the 'Data' folder with the files of round 1\n"
         "of the branch 'main', and copies the templates into the folder. The folder must\n"
         "not hold a tournament yet. Venue names have at most 31 characters.\n";

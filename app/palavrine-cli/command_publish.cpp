@@ -23,10 +23,10 @@ int runPublish(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand publishCommand() {
     CliCommand command;
-    command.spec.name = "publish";
-    command.spec.summary = "rewrite the pages of every round and the registration pages";
-    command.spec.arguments = {"PATH.trm"};
-    command.spec.description =
+    command.syntax.name = "publish";
+    command.syntax.summary = "rewrite the pages of every round and the registration pages";
+    command.syntax.arguments = {"PATH.trm"};
+    command.syntax.description =
         "Rewrites the HTML pages of every round of the current branch, up to its latest round, in the\n"
         "round folders, and the three pages of the \"Registration\" folder. A registration page that\n"
         "cannot be written is reported and the exit status is then 1; a round page that cannot be\n"

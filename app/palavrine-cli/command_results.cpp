@@ -114,17 +114,17 @@ bool parseSeed(const std::string& text, uint32_t& seed) {
 }
 
 int runResults(const ParsedArguments& arguments, CliContext& context) {
-    const CommandSpec spec = resultsCommand().spec;
+    const CommandSyntax syntax = resultsCommand().syntax;
     const bool random = arguments.has("--random");
     const bool fromFile = arguments.positionals.size() > 1;
     if (random == fromFile)
-        return usageError(spec, context.err,
+        return usageError(syntax, context.err,
                           random ? "give FILE or --random, not both" : "give FILE or --random");
     if (arguments.has("--seed") && !random)
-        return usageError(spec, context.err, "--seed goes with --random");
+        return usageError(syntax, context.err, "--seed goes with --random");
     uint32_t seed = 0;
     if (arguments.has("--seed") && !parseSeed(arguments.value("--seed"), seed))
-        return usageError(spec, context.err, "--seed takes a whole number from 0 to 4294967295");
+        return usageError(syntax, context.err, "--seed takes a whole number from 0 to 4294967295");
 
     std::string text;
     if (fromFile && !readWholeFile(arguments.positionals[1], text)) {
@@ -172,15 +172,15 @@ int runResults(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand resultsCommand() {
     CliCommand command;
-    command.spec.name = "results";
-    command.spec.summary = "enter the drawn round's results, advance and publish";
-    command.spec.arguments = {"PATH.trm", "FILE"};
-    command.spec.optionalArguments = 1;
-    command.spec.options = {
+    command.syntax.name = "results";
+    command.syntax.summary = "enter the drawn round's results, advance and publish";
+    command.syntax.arguments = {"PATH.trm", "FILE"};
+    command.syntax.optionalArguments = 1;
+    command.syntax.options = {
         {"--random", "", "random results instead of FILE", false},
         {"--seed", "N", "seed of the random results (default: the clock)", false},
     };
-    command.spec.description =
+    command.syntax.description =
         "Enters the results of the drawn round and commits them with the results window's checks,\n"
         "then stores the round, advances to the next one and publishes, as \"Enter results\" does.\n"
         "FILE holds one line per drawn team, its fields separated by tabs:\n"

@@ -29,10 +29,10 @@ int runShowDraw(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand showDrawCommand() {
     CliCommand command;
-    command.spec.name = "show-draw";
-    command.spec.summary = "print the current round's draw";
-    command.spec.arguments = {"PATH.trm"};
-    command.spec.description = kDrawListingHelp;
+    command.syntax.name = "show-draw";
+    command.syntax.summary = "print the current round's draw";
+    command.syntax.arguments = {"PATH.trm"};
+    command.syntax.description = kDrawListingHelp;
     command.run = runShowDraw;
     return command;
 }

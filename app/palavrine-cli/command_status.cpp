@@ -33,10 +33,10 @@ int runStatus(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand statusCommand() {
     CliCommand command;
-    command.spec.name = "status";
-    command.spec.summary = "show the name, teams, current round and break estimate";
-    command.spec.arguments = {"PATH.trm"};
-    command.spec.description = "Opens the tournament and prints what the main window reports about it.\n"
+    command.syntax.name = "status";
+    command.syntax.summary = "show the name, teams, current round and break estimate";
+    command.syntax.arguments = {"PATH.trm"};
+    command.syntax.description = "Opens the tournament and prints what the main window reports about it.\n"
                                "The exit status is 1 when the current round's files could not all be read.\n";
     command.run = runStatus;
     return command;

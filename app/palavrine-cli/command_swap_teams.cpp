@@ -58,10 +58,10 @@ int runSwapTeams(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand swapTeamsCommand() {
     CliCommand command;
-    command.spec.name = "swap-teams";
-    command.spec.summary = "exchange two teams of the drawn round and save";
-    command.spec.arguments = {"PATH.trm", "TEAM", "TEAM"};
-    command.spec.description =
+    command.syntax.name = "swap-teams";
+    command.syntax.summary = "exchange two teams of the drawn round and save";
+    command.syntax.arguments = {"PATH.trm", "TEAM", "TEAM"};
+    command.syntax.description =
         std::string("The two teams change places and positions, as when one is dragged onto the other in\n"
                     "the draw editor, and the round is saved with its motion. Refused under WUDC rules, and\n"
                     "when either team would take a position it held within the round's look-back of\n"

@@ -41,11 +41,11 @@ int runSwapVenues(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand swapVenuesCommand() {
     CliCommand command;
-    command.spec.name = "swap-venues";
-    command.spec.summary =
+    command.syntax.name = "swap-venues";
+    command.syntax.summary =
         "exchange the venues of two debates, or move a debate to an unused venue, and save";
-    command.spec.arguments = {"PATH.trm", "VENUE", "VENUE"};
-    command.spec.description =
+    command.syntax.arguments = {"PATH.trm", "VENUE", "VENUE"};
+    command.syntax.description =
         std::string("When both venues host debates of the round, the two debates exchange them, as when one\n"
                     "venue is dragged onto the other in the draw editor. When only one does, its debate\n"
                     "moves to the other, unused venue, which the round then uses instead. The round is\n"

@@ -17,7 +17,7 @@ namespace {
 int runTab(const ParsedArguments& arguments, CliContext& context) {
     const std::string& which = arguments.positionals[1];
     if (which != "teams" && which != "speakers")
-        return usageError(tabCommand().spec, context.err,
+        return usageError(tabCommand().syntax, context.err,
                           "expected 'teams' or 'speakers', not '" + which + "'");
     Tournament tournament;
     if (!openTournament(tournament, arguments.positionals[0], context.prompter))
@@ -38,10 +38,10 @@ int runTab(const ParsedArguments& arguments, CliContext& context) {
 
 CliCommand tabCommand() {
     CliCommand command;
-    command.spec.name = "tab";
-    command.spec.summary = "print the team or speaker tab after the last finished round";
-    command.spec.arguments = {"PATH.trm", "teams|speakers"};
-    command.spec.description =
+    command.syntax.name = "tab";
+    command.syntax.summary = "print the team or speaker tab after the last finished round";
+    command.syntax.arguments = {"PATH.trm", "teams|speakers"};
+    command.syntax.description =
         "Rebuilds the tab of the current branch from its round files and prints it tab-separated:\n"
         "a header line, then one line per team (place, name, rank and speaker points, pull-ups under\n"
         "WUDC rules, then each round's speaker and rank points) or per speaker (place, name, team,\n"

@@ -23,9 +23,9 @@ const std::vector<CliCommand>& cliCommands() {
     return commands;
 }
 
-int usageError(const CommandSpec& spec, std::ostream& err, const std::string& reason) {
-    err << "palavrine-cli " << spec.name << ": " << reason << "\n"
-        << "Try 'palavrine-cli " << spec.name << " --help'.\n";
+int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string& reason) {
+    err << "palavrine-cli " << syntax.name << ": " << reason << "\n"
+        << "Try 'palavrine-cli " << syntax.name << " --help'.\n";
     return kExitUsage;
 }
 

@@ -184,12 +184,12 @@ TEST(CliUsageTest, MistakesAreUsageErrorsWithAReason) {
 }
 
 TEST(CliUsageTest, DoubleDashEndsTheOptions) {
-    CommandSpec spec;
-    spec.name = "status";
-    spec.arguments = {"PATH.trm"};
+    CommandSyntax syntax;
+    syntax.name = "status";
+    syntax.arguments = {"PATH.trm"};
     ParsedArguments parsed;
     std::string error;
-    EXPECT_EQ(parseArguments(spec, {"--yes", "--", "--help"}, parsed, error), ParseOutcome::Run) << error;
+    EXPECT_EQ(parseArguments(syntax, {"--yes", "--", "--help"}, parsed, error), ParseOutcome::Run) << error;
     EXPECT_EQ(parsed.positionals, std::vector<std::string>{"--help"});
     EXPECT_TRUE(parsed.has("--yes"));
 }
