@@ -20,7 +20,7 @@ struct CommandSyntax {
     std::string summary;                // one line for the program's list of commands
     std::vector<std::string> arguments; // names of the positional arguments, all required
     int optionalArguments = 0;          // except this many at the end, which may be left out
-    std::vector<OptionSyntax> options;    // --yes and --help are added to every command
+    std::vector<OptionSyntax> options;  // --yes and --help are added to every command
     std::string description;            // paragraphs for the command's help, each line ending in "\n"
 };
 

@@ -36,8 +36,9 @@ CliCommand statusCommand() {
     command.syntax.name = "status";
     command.syntax.summary = "show the name, teams, current round and break estimate";
     command.syntax.arguments = {"PATH.trm"};
-    command.syntax.description = "Opens the tournament and prints what the main window reports about it.\n"
-                               "The exit status is 1 when the current round's files could not all be read.\n";
+    command.syntax.description =
+        "Opens the tournament and prints what the main window reports about it.\n"
+        "The exit status is 1 when the current round's files could not all be read.\n";
     command.run = runStatus;
     return command;
 }
