@@ -11,9 +11,9 @@ namespace palavrine {
 constexpr int kMaxTeams = 512;
 constexpr int kMaxAdjudicators = 512;
 constexpr int kMaxVenues = 128;
-constexpr int kPositions = 4;       // teams per debate in British Parliamentary
-constexpr int kMaxTeamSize = 4;     // columns of speaker points kept per position
-constexpr int kHistorySize = 16;    // ring of past positions
+constexpr int kPositions = 4;         // teams per debate in British Parliamentary
+constexpr int kMaxTeamSize = 4;       // columns of speaker points kept per position
+constexpr int kHistorySize = 16;      // ring of past positions
 constexpr int kNoDebatePosition = -2; // history entry of a round in which a team had no debate
 
 struct Debate;

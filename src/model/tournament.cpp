@@ -13,7 +13,8 @@ namespace {
 constexpr int kMaxDebates = kMaxVenues;
 
 // Exchange passes over neighbours until none is made: equal keys keep their stored order.
-template <typename Before> void bubbleOrder(std::array<int32_t, kMaxAdjudicators>& order, int count, Before before) {
+template <typename Before>
+void bubbleOrder(std::array<int32_t, kMaxAdjudicators>& order, int count, Before before) {
     for (int i = 0; i < count; ++i)
         order[static_cast<std::size_t>(i)] = i;
     bool exchanged = true;
@@ -32,7 +33,9 @@ template <typename Before> void bubbleOrder(std::array<int32_t, kMaxAdjudicators
 
 } // namespace
 
-Tournament::Tournament() { setDefaultPositionNames(); }
+Tournament::Tournament() {
+    setDefaultPositionNames();
+}
 
 void Tournament::setDefaultPositionNames() {
     positionNames[0].assignBytes("Opening Government");
@@ -52,7 +55,8 @@ Team* Tournament::appendBlankTeam() {
     return teams.back().get();
 }
 
-Team* Tournament::addTeam(std::string_view teamName, std::string_view firstMember, std::string_view secondMember) {
+Team* Tournament::addTeam(std::string_view teamName, std::string_view firstMember,
+                          std::string_view secondMember) {
     Team* team = appendBlankTeam();
     if (!team)
         return nullptr;
@@ -95,7 +99,9 @@ Team* Tournament::findTeamByName(std::string_view teamName, int& index) {
     return nullptr;
 }
 
-void Tournament::clearTeams() { teams.clear(); }
+void Tournament::clearTeams() {
+    teams.clear();
+}
 
 int32_t Tournament::largestTeamId() const {
     int32_t largest = 0;
@@ -143,7 +149,9 @@ Adjudicator* Tournament::findAdjudicatorByName(std::string_view adjudicatorName,
     return nullptr;
 }
 
-void Tournament::clearAdjudicators() { adjudicators.clear(); }
+void Tournament::clearAdjudicators() {
+    adjudicators.clear();
+}
 
 int32_t Tournament::largestAdjudicatorId() const {
     int32_t largest = 0;
@@ -229,8 +237,9 @@ void Tournament::resetRound(bool keepVenues) {
 // ---------------------------------------------------------------- orders over the adjudicators
 
 void Tournament::sortOrderByPanel() {
-    bubbleOrder(classOrder, adjudicatorCount(),
-                [this](int32_t a, int32_t b) { return adjudicator(a).panelPosition < adjudicator(b).panelPosition; });
+    bubbleOrder(classOrder, adjudicatorCount(), [this](int32_t a, int32_t b) {
+        return adjudicator(a).panelPosition < adjudicator(b).panelPosition;
+    });
 }
 
 void Tournament::sortOrderByVenue() {
@@ -255,16 +264,17 @@ void Tournament::sortOrderByClass() {
 }
 
 void Tournament::sortOrderByName() {
-    bubbleOrder(classOrder, adjudicatorCount(),
-                [this](int32_t a, int32_t b) { return adjudicator(a).name.view() < adjudicator(b).name.view(); });
+    bubbleOrder(classOrder, adjudicatorCount(), [this](int32_t a, int32_t b) {
+        return adjudicator(a).name.view() < adjudicator(b).name.view();
+    });
 }
 
 // ---------------------------------------------------------------- folders and meetings
 
 const char* Tournament::roundFolderPath(int round, std::string_view branchName) {
     char folderName[300];
-    std::snprintf(folderName, sizeof folderName, "Round %i - %.*s", round, static_cast<int>(branchName.size()),
-                  branchName.data());
+    std::snprintf(folderName, sizeof folderName, "Round %i - %.*s", round,
+                  static_cast<int>(branchName.size()), branchName.data());
     roundFolder.assignBytes(folderName);
     // The name is held in the ANSI code page; folder names on disk are UTF-8.
     std::string full = resolve(utf8FromAnsi(roundFolder.view()));
@@ -281,7 +291,9 @@ int32_t Tournament::meetingCount(int32_t teamIdent, int32_t adjudicatorId) const
     return found == meetings.end() ? 0 : found->second;
 }
 
-void Tournament::addMeeting(int32_t teamIdent, int32_t adjudicatorId) { ++meetings[{teamIdent, adjudicatorId}]; }
+void Tournament::addMeeting(int32_t teamIdent, int32_t adjudicatorId) {
+    ++meetings[{teamIdent, adjudicatorId}];
+}
 
 std::string Tournament::resolve(std::string_view relativePath) const {
     if (!relativePath.empty() && relativePath.front() == '/')

@@ -1,7 +1,7 @@
 #include "store/codepage.h"
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <iconv.h>
 #include <string_view>

@@ -124,8 +124,9 @@ class DebatesReader {
         if (complete)
             readPanels();
         // The draw decided who is active; the count shown and used elsewhere must follow it.
-        tournament_.activeTeamCount = static_cast<int32_t>(std::count_if(
-            tournament_.teams.begin(), tournament_.teams.end(), [](const auto& team) { return team->active; }));
+        tournament_.activeTeamCount =
+            static_cast<int32_t>(std::count_if(tournament_.teams.begin(), tournament_.teams.end(),
+                                               [](const auto& team) { return team->active; }));
         updateBreakEstimate(tournament_);
         return true;
     }

@@ -9,7 +9,8 @@ namespace palavrine {
 namespace {
 
 std::string dataPath(std::string_view kind, int round, std::string_view branch, std::string_view extension) {
-    return "Data/" + std::string(kind) + std::to_string(round) + "-" + utf8FromAnsi(branch) + std::string(extension);
+    return "Data/" + std::string(kind) + std::to_string(round) + "-" + utf8FromAnsi(branch) +
+           std::string(extension);
 }
 
 } // namespace
@@ -30,13 +31,16 @@ std::string debatesPath(int round, std::string_view branch, std::string_view ext
     return dataPath("debates", round, branch, extension);
 }
 
-std::string debatesExportPath(int round, std::string_view branch) { return debatesPath(round, branch, ".xml"); }
+std::string debatesExportPath(int round, std::string_view branch) {
+    return debatesPath(round, branch, ".xml");
+}
 
 std::string roundFolderName(int round, std::string_view branch) {
     return "Round " + std::to_string(round) + " - " + utf8FromAnsi(branch);
 }
 
-std::vector<std::string> matchingFiles(const std::string& folder, std::string_view prefix, std::string_view suffix) {
+std::vector<std::string> matchingFiles(const std::string& folder, std::string_view prefix,
+                                       std::string_view suffix) {
     std::vector<std::string> names;
     DIR* directory = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!directory)

@@ -36,7 +36,9 @@ std::string TempFolder::read(std::string_view relative) const {
     return content.str();
 }
 
-bool TempFolder::exists(std::string_view relative) const { return fs::exists(file(relative)); }
+bool TempFolder::exists(std::string_view relative) const {
+    return fs::exists(file(relative));
+}
 
 void TempFolder::copyFixture(std::string_view fixture) const {
     fs::copy(fs::path(PALAVRINE_FIXTURES) / fixture, path_, fs::copy_options::recursive);
