@@ -1,9 +1,9 @@
 // palavrine-cli publish: rewrites the pages of every round of the branch and the registration pages.
 #include "cli_command.h"
 #include "cli_prompter.h"
+#include "round_pages_report.h"
 
 #include "model/tournament.h"
-#include "tabroom/advance_round.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/registration_pages.h"
 
@@ -15,8 +15,9 @@ int runPublish(const ParsedArguments& arguments, CliContext& context) {
     Tournament tournament;
     if (!openTournament(tournament, arguments.positionals[0], context.prompter))
         return kExitFailure;
-    countLaterRounds(tournament, context.prompter);
-    return publishRegistrationPages(tournament, context.prompter, false) ? kExitSuccess : kExitFailure;
+    const bool rebuilt = republishRoundPages(tournament, context, "publish");
+    const bool registered = publishRegistrationPages(tournament, context.prompter, false);
+    return rebuilt && registered ? kExitSuccess : kExitFailure;
 }
 
 } // namespace
@@ -28,9 +29,9 @@ CliCommand publishCommand() {
     command.syntax.arguments = {"PATH.trm"};
     command.syntax.description =
         "Rewrites the HTML pages of every round of the current branch, up to its latest round, in the\n"
-        "round folders, and the three pages of the \"Registration\" folder. A registration page that\n"
-        "cannot be written is reported and the exit status is then 1; a round page that cannot be\n"
-        "written is skipped.\n";
+        "round folders, and the three pages of the \"Registration\" folder. A data file of the branch\n"
+        "that cannot be read, or a page that cannot be written, is reported and the exit status is\n"
+        "then 1; the pages that can be written still are.\n";
     command.run = runPublish;
     return command;
 }

@@ -19,12 +19,16 @@ void RoundPagesWriter::writeRoundPages(const Tournament& tournament, const TabDa
     const std::string folder =
         roundFolderName(round, data.roundBranches[static_cast<std::size_t>(round - 1)]);
     auto write = [&](PageKind kind, const std::string& page) {
-        writePage(tournament.resolve(folder + "/" + roundPageFileName(kind, round)), page);
+        const std::string path = folder + "/" + roundPageFileName(kind, round);
+        if (!writePage(tournament.resolve(path), page))
+            m_unwrittenPages.push_back(path);
     };
 
     if (round <= data.roundsDrawn) {
-        WriteDebatesPage(tournament, folder + "/" + roundPageFileName(PageKind::Debates, round), round,
-                         data.roundsDrawn);
+        // Without a draw loaded there is no page to write, which is not a failure to write one.
+        const std::string debates = folder + "/" + roundPageFileName(PageKind::Debates, round);
+        if (!WriteDebatesPage(tournament, debates, round, data.roundsDrawn) && tournament.isDrawn())
+            m_unwrittenPages.push_back(debates);
         write(PageKind::Motions, motionsPageHtml(data, round));
     }
     write(PageKind::SpeakerTab, speakerTabPageHtml(data, round, m_decimalSeparator));

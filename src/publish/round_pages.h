@@ -5,6 +5,7 @@
 #include "results/tabs.h"
 
 #include <string>
+#include <vector>
 
 namespace palavrine {
 
@@ -19,8 +20,12 @@ class RoundPagesWriter : public TabPagesWriter {
     // positions pages of every round. A page that cannot be written is skipped: the others still are.
     void writeRoundPages(const Tournament& tournament, const TabData& data, int round) override;
 
+    // The pages skipped so far, relative to the tournament folder, for callers that report them.
+    const std::vector<std::string>& unwrittenPages() const { return m_unwrittenPages; }
+
   private:
     std::string m_decimalSeparator;
+    std::vector<std::string> m_unwrittenPages;
 };
 
 } // namespace palavrine

@@ -3,6 +3,7 @@
 
 #include "draw/standings.h"
 #include "model/tournament.h"
+#include "publish/round_pages.h"
 #include "results/tabs.h"
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
@@ -92,7 +93,10 @@ bool advanceRound(Tournament& tournament, Prompter& prompter) {
     return true;
 }
 
-int countLaterRounds(Tournament& tournament, Prompter& prompter) {
+int countLaterRounds(Tournament& tournament, Prompter& prompter, RepublishReport* report) {
+    RepublishReport ignored;
+    RepublishReport& result = report ? *report : ignored;
+    result = {};
     const int roundsDone = tournament.roundsDone;
     const std::string branch = tournament.branch.str();
     int later = 0;
@@ -100,11 +104,15 @@ int countLaterRounds(Tournament& tournament, Prompter& prompter) {
         ++later;
     if (later > 0) {
         tournament.roundsDone = roundsDone + later;
-        loadRound(tournament, false, prompter);
+        result.roundsRead = loadRound(tournament, false, prompter);
     }
     tournament.resetRound(false);
     SortTeams(tournament, false);
-    ComputeTabs(tournament, true, prompter);
+    RoundPagesWriter pages;
+    // Without teams there is nothing to tabulate, and the rebuild declines rather than fails.
+    if (!ComputeTabs(tournament, true, prompter, &result.unreadFile, &pages) && !tournament.teams.empty())
+        result.roundsRead = false;
+    result.unwrittenPages = pages.unwrittenPages();
     tournament.roundsDone = roundsDone;
     tournament.branch.assignBytes(branch);
     loadRound(tournament, false, prompter);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace palavrine {
 
 struct Tournament;
@@ -12,9 +15,20 @@ class Prompter;
 // files this call created and leaves the tournament as it was (false).
 bool advanceRound(Tournament& tournament, Prompter& prompter);
 
+// How far a republication of the round pages got. The windows stay silent about it, as they do about a
+// single page that cannot be written; the command line reports it.
+struct RepublishReport {
+    // Every round of the branch was read and every one of its pages written.
+    bool complete() const { return roundsRead && unwrittenPages.empty(); }
+
+    bool roundsRead = true;
+    std::string unreadFile; // the data file or round folder that stopped the rebuild, when known
+    std::vector<std::string> unwrittenPages; // relative to the tournament folder
+};
+
 // The number of later rounds of the current branch that already have teams and adjudicators files.
 // Republishes the tab pages of every round of the branch up to the latest, then loads the current
-// round again.
-int countLaterRounds(Tournament& tournament, Prompter& prompter);
+// round again. `report` (when given) learns whether that worked.
+int countLaterRounds(Tournament& tournament, Prompter& prompter, RepublishReport* report = nullptr);
 
 } // namespace palavrine

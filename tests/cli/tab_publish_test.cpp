@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace palavrine::cli {
@@ -96,6 +97,33 @@ TEST(CliPublishTest, FailsWhenARegistrationPageCannotBeWritten) {
     EXPECT_NE(published.err.find(kInstitutionsRetry), std::string::npos);
     // The round pages do not depend on the registration folder.
     EXPECT_TRUE(fixture.folder.exists("Round 3 - main/Statistics After Round 3.html"));
+}
+
+TEST(CliPublishTest, FailsWhenTheRoundPagesCannotBeRebuilt) {
+    // Opened at round 3, the branch goes on to round 4, whose rebuild needs round 3's results.
+    Fixture unreadable;
+    const std::string settings = unreadable.folder.read("three-rounds.trm");
+    unreadable.folder.write("three-rounds.trm", settings.substr(0, settings.find("roundsdone")) +
+                                                    "roundsdone = 2\r\n" +
+                                                    settings.substr(settings.find("branch")));
+    std::filesystem::remove(unreadable.folder.file("Data/debates3-main.dat"));
+    const Outcome broken = runOn(unreadable.folder, {"publish"});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("palavrine-cli publish: the round pages could not be rebuilt: "
+                              "'Data/debates3-main.dat' could not be read\n"),
+              std::string::npos)
+        << broken.err;
+    EXPECT_TRUE(unreadable.folder.exists("Registration/Teams overview.html"));
+
+    // A page that cannot be written is named; the others are written all the same.
+    Fixture blocked;
+    std::filesystem::create_directories(blocked.folder.file("Round 2 - main/Team Tab After Round 2.html"));
+    const Outcome skipped = runOn(blocked.folder, {"publish"});
+    EXPECT_EQ(skipped.status, 1);
+    EXPECT_EQ(skipped.err,
+              "palavrine-cli publish: could not write 'Round 2 - main/Team Tab After Round 2.html'\n");
+    EXPECT_TRUE(blocked.folder.exists("Round 2 - main/Speaker Tab After Round 2.html"));
+    EXPECT_TRUE(blocked.folder.exists("Round 4 - main/Debates In Round 4.html"));
 }
 
 } // namespace
