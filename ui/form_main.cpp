@@ -18,6 +18,7 @@
 #include "draw/random_source.h"
 #include "model/tournament.h"
 #include "store/round_loading.h"
+#include "tabroom/advance_round.h"
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
 #include "tabroom/enter_results.h"
@@ -380,7 +381,7 @@ void TFormMain::createOrEditRound() {
     palavrine::programRandomSource().Seed(palavrine::clockSeed());
     m_roundCreation->setPrompter(*m_prompter);
     m_roundCreation->setDialogRunner(m_runDialog);
-    bool create = true;
+    bool made = false;
     if (m_tournament.isDrawn()) {
         const ExistingDebatesQuestion::Answer answer = m_existingDebatesQuestion->ask(this);
         if (answer == ExistingDebatesQuestion::Answer::Dismissed)
@@ -388,18 +389,21 @@ void TFormMain::createOrEditRound() {
         if (answer == ExistingDebatesQuestion::Answer::EditExisting) {
             TFormNextDebates& editor = m_roundCreation->drawEditor();
             editor.prepare();
-            create = m_runDialog(editor) != QDialog::Accepted;
-            if (create)
+            made = m_runDialog(editor) == QDialog::Accepted;
+            if (!made)
                 palavrine::loadRound(m_tournament, false, *m_prompter);
         }
     }
-    if (create) {
+    if (!made) {
         m_roundCreation->prepare();
-        if (m_runDialog(*m_roundCreation) != QDialog::Accepted)
+        made = m_runDialog(*m_roundCreation) == QDialog::Accepted;
+        if (!made)
             palavrine::loadRound(m_tournament, false, *m_prompter);
     }
-    // A made round is still to be followed by the pages of later rounds (countLaterRounds) and the
-    // round's ballots and overview, which come with publishing.
+    if (made)
+        palavrine::countLaterRounds(m_tournament, *m_prompter);
+    // A made round is still to be followed by the round's ballots and overview, which come with
+    // publishing.
     refreshStatus();
 }
 

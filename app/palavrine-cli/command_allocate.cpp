@@ -7,6 +7,9 @@
 #include "adjudication/allocation.h"
 #include "draw/random_source.h"
 #include "model/tournament.h"
+#include "publish/page_head.h"
+#include "store/paths.h"
+#include "tabroom/assign_adjudicators.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/round_creation.h"
 #include "tabroom/save_round.h"
@@ -61,6 +64,11 @@ int runAllocate(const ParsedArguments& arguments, CliContext& context) {
     allocateAdjudicators(tournament, arguments.has("--allow-local-adjudication"), {}, random);
     if (!saveDrawnRound(tournament, tournament.motion, context.prompter))
         return kExitFailure;
+    // As "Assign adjudicators" does: only the debates page shows the panels.
+    if (!writeCurrentDebatesPage(tournament))
+        context.err << "palavrine-cli allocate: could not write '"
+                    << roundFolderName(tournament.roundsDone + 1, tournament.branch.view()) << "/"
+                    << roundPageFileName(PageKind::Debates, tournament.roundsDone + 1) << "'\n";
     printDraw(context.out, tournament);
     return kExitSuccess;
 }

@@ -4,6 +4,7 @@
 #include "cli_command.h"
 #include "cli_prompter.h"
 #include "draw_listing.h"
+#include "round_pages_report.h"
 
 #include "draw/draw_counts.h"
 #include "draw/random_source.h"
@@ -185,8 +186,9 @@ int runDraw(const ParsedArguments& arguments, CliContext& context) {
     }
     if (!saveDrawnRound(tournament, ansiFromUtf8(choices.motion), context.prompter))
         return kExitFailure;
-    // Still to come after a confirmed draw, as in the window: the pages of later rounds
-    // (countLaterRounds) and the round's ballots and overview.
+    // The draw is saved whatever becomes of the pages: a failed page is reported, not a failed draw.
+    republishRoundPages(tournament, context, "draw");
+    // Still to come after a confirmed draw, as in the window: the round's ballots and overview.
     printDraw(context.out, tournament);
     return kExitSuccess;
 }

@@ -3,6 +3,7 @@
 #include "cli_command.h"
 #include "cli_prompter.h"
 #include "draw_listing.h"
+#include "round_pages_report.h"
 
 #include "model/tournament.h"
 #include "store/codepage.h"
@@ -39,6 +40,8 @@ int DrawEditSession::refuse(const std::string& reason) {
 int DrawEditSession::saveAndPrint() {
     if (!saveDrawnRound(m_tournament, m_tournament.motion, m_context.prompter))
         return kExitFailure;
+    // As after the draw editor's OK on existing debates; the change itself is saved either way.
+    republishRoundPages(m_tournament, m_context, m_command);
     printDraw(m_context.out, m_tournament);
     return kExitSuccess;
 }

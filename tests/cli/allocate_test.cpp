@@ -47,6 +47,9 @@ TEST(CliAllocateTest, AllocatesTheDrawnRoundAgainAndSavesIt) {
         EXPECT_EQ(occurrences(first.out, judge), 1u) << judge;
     const std::string saved = folder.read("Data/debates4-main.dat");
     EXPECT_EQ(saved.substr(0, 30), "2 0 This House would ban zoos\r");
+    // As "Assign adjudicators": the debates page shows the new panels; no other page changes.
+    EXPECT_TRUE(folder.exists("Round 4 - main/Debates In Round 4.html"));
+    EXPECT_FALSE(folder.exists("Round 3 - main"));
 
     // The saved round reads back to the same allocation with the same seed.
     const AllocateRun again = runArgs({"allocate", path, "--seed", "5"});

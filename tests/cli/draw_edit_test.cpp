@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace palavrine::cli {
 namespace {
 
@@ -45,6 +47,9 @@ TEST(CliDrawEditTest, SwapTeamsFollowsTheEditorsRules) {
               "Room A\tDunlin^\tAlbatross\tCrane\tFulmar\tQuinn Adler\tRosa Brennan");
     EXPECT_NE(swapped.out.find("Room B\tGrebe\tHeron\tEgret\tBittern"), std::string::npos);
     EXPECT_EQ(runCommand({"show-draw", open.path}).out, swapped.out);
+    // The pages of the branch are rebuilt as after the draw editor's OK.
+    EXPECT_TRUE(open.folder.exists("Round 3 - main/Team Tab After Round 3.html"));
+    EXPECT_TRUE(open.folder.exists("Round 4 - main/Positions Up To Round 4.html"));
 }
 
 TEST(CliDrawEditTest, MoveAdjudicatorJoinsByClassAndMindsCollisions) {
@@ -73,6 +78,17 @@ TEST(CliDrawEditTest, SwapVenuesExchangesOrMovesToAnUnusedVenue) {
     ASSERT_EQ(swapped.status, 0) << swapped.err;
     EXPECT_EQ(swapped.out.substr(0, 14), "Room B\tHeron^\t");
     EXPECT_NE(swapped.out.find("\nRoom A\tGrebe\t"), std::string::npos);
+    EXPECT_TRUE(fixture.folder.exists("Round 4 - main/Debates In Round 4.html"));
+
+    // A page that cannot be written is reported, but the change is saved and the command succeeds.
+    std::filesystem::remove(fixture.folder.file("Round 4 - main/Debates In Round 4.html"));
+    std::filesystem::create_directories(fixture.folder.file("Round 4 - main/Debates In Round 4.html"));
+    const CommandRun back = runCommand({"swap-venues", fixture.path, "Room A", "Room B"});
+    EXPECT_EQ(back.status, 0);
+    EXPECT_EQ(back.err,
+              "palavrine-cli swap-venues: could not write 'Round 4 - main/Debates In Round 4.html'\n");
+    EXPECT_EQ(back.out.substr(0, 14), "Room A\tHeron^\t");
+    EXPECT_EQ(runCommand({"show-draw", fixture.path}).out, back.out);
     EXPECT_EQ(runCommand({"swap-venues", fixture.path, "Room A", "Room A"}).err,
               "palavrine-cli swap-venues: 'Room A' is named twice\n");
 }

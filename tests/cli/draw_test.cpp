@@ -48,6 +48,9 @@ TEST(CliDrawTest, DrawsSavesAndShowsTheFirstRound) {
     EXPECT_TRUE(folder.exists("Data/debates1-main.dat"));
     EXPECT_TRUE(folder.exists("Data/debates1-main.xml"));
     EXPECT_TRUE(contains(folder.read("Data/debates1-main.dat"), "This House would plant trees"));
+    // A confirmed draw republishes the round pages, its own draw among them.
+    EXPECT_TRUE(
+        contains(folder.read("Round 1 - main/Debates In Round 1.html"), "This House would plant trees"));
 
     const CommandRun shown = runCommand({"show-draw", path});
     ASSERT_EQ(shown.status, 0) << shown.err;

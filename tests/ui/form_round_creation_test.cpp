@@ -302,6 +302,10 @@ void FormRoundCreationTest::createEditRoundDrawsConfirmsAndSaves() {
     QCOMPARE(open.tournament.motion, std::string("This House would drive less"));
     QCOMPARE(open.window.findChild<QLabel*>(QStringLiteral("CurrentPosition"))->text(),
              QStringLiteral("round #4 has been drawn (main branch)"));
+    // The made round republishes the pages of the branch, its own draw among them.
+    QVERIFY(open.folder.exists("Round 1 - main/Team Tab After Round 1.html"));
+    QVERIFY(open.folder.read("Round 4 - main/Debates In Round 4.html").find("This House would drive less") !=
+            std::string::npos);
 }
 
 void FormRoundCreationTest::editingExistingDebatesSavesTheDrawAsItIs() {
@@ -314,6 +318,7 @@ void FormRoundCreationTest::editingExistingDebatesSavesTheDrawAsItIs() {
     QCOMPARE(open.shown, (std::vector<QString>{"FormNextDebates", "FormRoundCreation"}));
     QCOMPARE(open.folder.read("Data/debates4-main.dat"), before);
     QVERIFY(open.tournament.isDrawn());
+    QVERIFY(!open.folder.exists("Round 4 - main"));
 
     open.onDialog = [&](QDialog& dialog) {
         auto* editor = qobject_cast<TFormNextDebates*>(&dialog);
@@ -330,6 +335,8 @@ void FormRoundCreationTest::editingExistingDebatesSavesTheDrawAsItIs() {
     // Saved as it was drawn.
     QCOMPARE(open.folder.read("Data/debates4-main.dat"), before);
     QVERIFY(open.folder.exists("Data/debates4-main.xml"));
+    QVERIFY(open.folder.exists("Round 4 - main/Debates In Round 4.html"));
+    QVERIFY(open.tournament.isDrawn());
 }
 
 void FormRoundCreationTest::assigningAdjudicatorsAllocatesAndWritesTheDebatesPage() {
