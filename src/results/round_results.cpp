@@ -3,6 +3,7 @@
 
 #include "draw/random_source.h"
 #include "draw/standings.h"
+#include "model/saturating.h"
 #include "model/tournament.h"
 #include "results/ranking.h"
 #include "store/codepage.h"
@@ -46,7 +47,7 @@ int speakersOf(const Debate& debate) {
 int32_t sumOfSpeakers(const Debate& debate, int position) {
     int32_t sum = 0;
     for (int m = 0; m < speakersOf(debate); ++m)
-        sum += debate.speakerPoints[position][m];
+        sum = saturatingAdd(sum, debate.speakerPoints[position][m]);
     return sum;
 }
 
@@ -56,7 +57,7 @@ void addToTeam(Debate& debate, int position, bool countPoints) {
         return;
     if (countPoints) {
         team->rankPoints += debate.roundRankPoints[position];
-        team->speakerPoints += debate.teamPoints[position];
+        team->speakerPoints = saturatingAdd(team->speakerPoints, debate.teamPoints[position]);
     }
     team->appendPosition(position);
     if (team->pulledUp)
@@ -64,7 +65,7 @@ void addToTeam(Debate& debate, int position, bool countPoints) {
     for (int m = 0; m < speakersOf(debate) && m < static_cast<int>(team->members.size()); ++m) {
         Member& member = team->members[static_cast<std::size_t>(m)];
         if (countPoints)
-            member.points += debate.speakerPoints[position][m];
+            member.points = saturatingAdd(member.points, debate.speakerPoints[position][m]);
         ++member.rounds;
     }
 }

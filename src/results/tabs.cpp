@@ -6,6 +6,8 @@
 // of its debates is above 0. Teams are matched across rounds by ident only, never by place in a list.
 #include "results/tabs.h"
 
+#include "model/saturating.h"
+
 #include "model/tournament.h"
 #include "publish/round_pages.h"
 #include "results/ranking.h"
@@ -136,7 +138,7 @@ void addPositionResult(Debate& debate, std::size_t p, TabData& data, std::size_t
     entry.totalRankPoints = roundHalfUp(entry.totalRankPoints + rankPoints);
     entry.roundRankPoints[roundIndex] = roundHalfUp(rankPoints);
     entry.roundTeamPoints[roundIndex] = teamPoints;
-    entry.totalSpeakerPoints += teamPoints;
+    entry.totalSpeakerPoints = saturatingAdd(entry.totalSpeakerPoints, teamPoints);
     if (team->pulledUp)
         ++entry.pullups;
     for (std::size_t m = 0; m < speakers; ++m) {
@@ -144,7 +146,7 @@ void addPositionResult(Debate& debate, std::size_t p, TabData& data, std::size_t
             entry.speakerNames[m] = team->members[m].name.str();
         const int32_t points = substituted ? 0 : debate.speakerPoints[p][m];
         entry.speakerRoundPoints[m][roundIndex] = points;
-        entry.speakerTotals[m] += points;
+        entry.speakerTotals[m] = saturatingAdd(entry.speakerTotals[m], points);
     }
 }
 

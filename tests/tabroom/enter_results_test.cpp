@@ -78,8 +78,9 @@ TEST(EnterResults, StoresTheRoundAdvancesAndReopensWithTheSameTotals) {
     EXPECT_EQ(totalsOf(reopened), totalsOf(open.tournament));
     // What the commit added in memory is what the files give back (the team that sat out this round
     // gets its empty history entry only from the files).
+    auto reopenedTotals = totalsOf(reopened);
     for (const auto& [ident, totals] : window.committed) {
-        const Totals& fromFiles = totalsOf(reopened)[ident];
+        const Totals& fromFiles = reopenedTotals[ident];
         EXPECT_EQ(std::get<0>(totals), std::get<0>(fromFiles)) << ident;
         EXPECT_EQ(std::get<1>(totals), std::get<1>(fromFiles)) << ident;
         EXPECT_EQ(std::get<2>(totals), std::get<2>(fromFiles)) << ident;
