@@ -79,7 +79,10 @@ bool findRoundBranches(Tournament& tournament, const std::string& currentBranch,
     std::string branch = currentBranch;
     for (int round = data.roundCount; round >= 1; --round) {
         const std::string path = teamsPath(round, branch);
-        if (!readTeams(tournament, tournament.resolve(path), prompter))
+        // Only the branch names are needed here; the teams are read when the round is gathered, which
+        // also finds a damaged file. One that does not even start right is read whole for its message.
+        if (!readTeamsRoundElement(tournament, tournament.resolve(path)) &&
+            !readTeams(tournament, tournament.resolve(path), prompter))
             return failWith(failedFile, path);
         data.roundBranches.push_back(tournament.branch.str());
         branch = tournament.parent.str();

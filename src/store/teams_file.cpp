@@ -97,6 +97,43 @@ void appendPositions(Team& team, std::string_view text) {
     }
 }
 
+// The attributes of the round element: the branch names and the knockout mark.
+void readRoundAttributes(Tournament& tournament, const XmlHandler::Attributes& attributes) {
+    // The writer converts branch names from the ANSI code page, so the exact inverse brings them
+    // back; folding to Latin-1 would change names with characters such as the euro sign, and the
+    // round's files would then be looked for under another name.
+    for (const auto& [key, value] : attributes) {
+        if (key == "name")
+            tournament.branch.assignBytes(ansiFromUtf8(value));
+        else if (key == "parent")
+            tournament.parent.assignBytes(ansiFromUtf8(value));
+        else if (key == "knockout")
+            tournament.knockout = !value.empty() && value.front() == 'y';
+    }
+}
+
+// Stops at the first element, which the writer makes the round element.
+class RoundElementReader : public XmlHandler {
+  public:
+    static constexpr const char* kDone = "round element read";
+
+    explicit RoundElementReader(Tournament& tournament) : m_tournament(tournament) {}
+
+    void startElement(std::string_view name, const Attributes& attributes) override {
+        found = name == "round";
+        if (found)
+            readRoundAttributes(m_tournament, attributes);
+        abortReason = kDone;
+    }
+    void endElement(std::string_view) override {}
+    void characters(std::string_view) override {}
+
+    bool found = false;
+
+  private:
+    Tournament& m_tournament;
+};
+
 // Follows the nesting of round, team and member; every other element only collects text.
 class TeamsReader : public XmlHandler {
   public:
@@ -145,17 +182,7 @@ class TeamsReader : public XmlHandler {
     enum class State { Outside, InRound, InTeam, InMember };
 
     void startRound(const Attributes& attributes) {
-        // The writer converts branch names from the ANSI code page, so the exact inverse brings them
-        // back; folding to Latin-1 would change names with characters such as the euro sign, and the
-        // round's files would then be looked for under another name.
-        for (const auto& [key, value] : attributes) {
-            if (key == "name")
-                m_tournament.branch.assignBytes(ansiFromUtf8(value));
-            else if (key == "parent")
-                m_tournament.parent.assignBytes(ansiFromUtf8(value));
-            else if (key == "knockout")
-                m_tournament.knockout = !value.empty() && value.front() == 'y';
-        }
+        readRoundAttributes(m_tournament, attributes);
         m_tournament.clearTeams();
         m_state = State::InRound;
     }
@@ -304,6 +331,24 @@ bool readTeams(Tournament& tournament, const std::string& path, Prompter& prompt
         largestIdent = std::max(largestIdent, team->ident);
     tournament.nextTeamId = largestIdent + 1;
     return parsed;
+}
+
+bool readTeamsRoundElement(Tournament& tournament, const std::string& path) {
+    std::string content;
+    if (!readWholeFile(tournament.resolve(path), content))
+        return false;
+    // Up to the end of the round element's start tag: the teams after it are not needed. A cut in
+    // the wrong place (a ">" inside a name) only makes the parse fail, and the caller reads it all.
+    const std::size_t round = content.find("<round");
+    const std::size_t tagEnd = round == std::string::npos ? round : content.find('>', round);
+    if (tagEnd == std::string::npos)
+        return false;
+    content.resize(tagEnd + 1);
+    sanitizeUtf8(content);
+    RoundElementReader reader(tournament);
+    XmlParseError error;
+    parseXml(content, reader, error);
+    return reader.found && error.text == RoundElementReader::kDone;
 }
 
 } // namespace palavrine

@@ -14,4 +14,9 @@ bool writeTeams(const Tournament& tournament, const std::string& path, int count
 // reported through `prompter` under "Palavrine Error". Sets `teamsLoaded` to the result.
 bool readTeams(Tournament& tournament, const std::string& path, Prompter& prompter);
 
+// Sets `branch`, `parent` and `knockout` as readTeams would, from the round element alone, without
+// reading the teams. False, changing nothing, when the file does not start with its round element;
+// the rest of the file is not looked at.
+bool readTeamsRoundElement(Tournament& tournament, const std::string& path);
+
 } // namespace palavrine

@@ -434,6 +434,37 @@ TEST(ReadTeams, BranchNamesRoundTripThroughTheCodePage) {
     test::ScriptedPrompter prompter;
     ASSERT_TRUE(readTeams(read, "teams1.xml", prompter));
     EXPECT_EQ(read.branch.view(), "\x80uro");
+
+    Tournament peeked;
+    peeked.folder = folder.path();
+    ASSERT_TRUE(readTeamsRoundElement(peeked, "teams1.xml"));
+    EXPECT_EQ(peeked.branch.view(), "\x80uro");
+    EXPECT_EQ(peeked.parent.view(), "main");
+}
+
+TEST(ReadTeamsRoundElement, ReadsTheBranchNamesAloneOrLeavesTheFileToReadTeams) {
+    TempFolder folder;
+    Tournament tournament;
+    prepare(tournament, folder);
+    addTestTeam(tournament, "Kept", 3);
+    // A damaged team list does not matter: only the round element is read.
+    folder.write("damaged.xml", "<?xml version='1.0'?>\n<round name=\"b2\" parent=\"b1\" knockout=\"yes\">"
+                                "<team ident=\"-4\"><member></round>");
+    ASSERT_TRUE(readTeamsRoundElement(tournament, "damaged.xml"));
+    EXPECT_EQ(tournament.branch.view(), "b2");
+    EXPECT_EQ(tournament.parent.view(), "b1");
+    EXPECT_TRUE(tournament.knockout);
+    EXPECT_EQ(tournament.teamCount(), 1);
+
+    // Whatever does not start with a whole round element is not guessed at.
+    for (const char* content : {"<teams><round name=\"x\"/></teams>", "<round name=\"a>b\" parent=\"y\">",
+                                "<?xml version='1.0'?>\n<round name=\"x\"", "not xml"}) {
+        SCOPED_TRACE(content);
+        folder.write("other.xml", content);
+        EXPECT_FALSE(readTeamsRoundElement(tournament, "other.xml"));
+        EXPECT_EQ(tournament.branch.view(), "b2");
+    }
+    EXPECT_FALSE(readTeamsRoundElement(tournament, "missing.xml"));
 }
 
 } // namespace
