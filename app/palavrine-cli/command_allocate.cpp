@@ -87,11 +87,11 @@ CliCommand allocateCommand() {
     command.syntax.description =
         std::string("Replaces every panel of the current round by a fresh allocation, as \"Assign\n"
                     "adjudicators\" does, including panels changed by hand, and saves the round with its\n"
-                    "motion as the draw editor's OK does. An adjudicator judges a team it is in conflict\n"
-                    "with, or a team of its own institution, only when no other place is left.\n"
-                    "--allow-local-adjudication stands for the unchecked \"Avoid same-institution\n"
-                    "adjudication\" box. Without --seed the seed comes from the clock and is printed to\n"
-                    "standard error; the same seed and data give the same panels.\n\n") +
+                    "motion as the draw editor's OK does, and its debates page rewritten. An adjudicator\n"
+                    "judges a team it is in conflict with, or a team of its own institution, only when no\n"
+                    "other place is left. --allow-local-adjudication stands for the unchecked \"Avoid\n"
+                    "same-institution adjudication\" box. Without --seed the seed comes from the clock and\n"
+                    "is printed to standard error; the same seed and data give the same panels.\n\n") +
         kDrawListingHelp;
     command.run = runAllocate;
     return command;

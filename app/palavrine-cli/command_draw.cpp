@@ -218,10 +218,12 @@ CliCommand drawCommand() {
         std::string("Draws the current round as the round creation dialog does, with the options\n"
                     "standing for its controls, and saves it with the motion as the draw editor's OK\n"
                     "does (the settings file and the round's teams, adjudicators, venues and debates\n"
-                    "files). An option whose control the dialog disables for this round (under WUDC\n"
-                    "rules, or in round 1) is refused. The adjudicators are allocated to the new\n"
-                    "debates. Without --seed the seed comes from the clock and is printed to standard\n"
-                    "error; the same seed and data give the same draw and panels.\n\n") +
+                    "files), then rewrites the pages of every round of the branch; a page that cannot\n"
+                    "be written is reported, the draw stays saved. An option whose control the dialog\n"
+                    "disables for this round (under WUDC rules, or in round 1) is refused. The\n"
+                    "adjudicators are allocated to the new debates. Without --seed the seed comes\n"
+                    "from the clock and is printed to standard error; the same seed and data give the\n"
+                    "same draw and panels.\n\n") +
         kDrawListingHelp;
     command.run = runDraw;
     return command;

@@ -47,12 +47,12 @@ CliCommand moveAdjudicatorCommand() {
          "clear \"Avoid institution collisions when exchanging/reassigning adjudicators\"", false},
     };
     command.syntax.description =
-        std::string("The adjudicator leaves its panel, whose later members move up, and joins the panel in\n"
-                    "VENUE just after its leading members of a class at least its own, as when it is\n"
-                    "dropped on that debate in the draw editor; an adjudicator without a debate is brought\n"
-                    "in. The round is saved with its motion. Refused when the adjudicator is in conflict\n"
-                    "with a team of that debate (a named team conflict or a shared institution), unless\n"
-                    "--allow-collisions is given.\n\n") +
+        std::string("The adjudicator leaves its panel, whose later members move up, and joins the panel\n"
+                    "in VENUE just after its leading members of a class at least its own, as when it is\n"
+                    "dropped on that debate in the draw editor; an adjudicator without a debate is\n"
+                    "brought in. The round is saved with its motion and the pages of its branch\n"
+                    "rewritten. Refused when the adjudicator is in conflict with a team of that debate (a\n"
+                    "named team conflict or a shared institution), unless --allow-collisions is given.\n\n") +
         kDrawListingHelp;
     command.run = runMoveAdjudicator;
     return command;

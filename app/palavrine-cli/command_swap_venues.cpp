@@ -46,10 +46,10 @@ CliCommand swapVenuesCommand() {
         "exchange the venues of two debates, or move a debate to an unused venue, and save";
     command.syntax.arguments = {"PATH.trm", "VENUE", "VENUE"};
     command.syntax.description =
-        std::string("When both venues host debates of the round, the two debates exchange them, as when one\n"
-                    "venue is dragged onto the other in the draw editor. When only one does, its debate\n"
-                    "moves to the other, unused venue, which the round then uses instead. The round is\n"
-                    "saved with its motion.\n\n") +
+        std::string("When both venues host debates of the round, the two debates exchange them, as when\n"
+                    "one venue is dragged onto the other in the draw editor. When only one does, its\n"
+                    "debate moves to the other, unused venue, which the round then uses instead. The\n"
+                    "round is saved with its motion and the pages of its branch rewritten.\n\n") +
         kDrawListingHelp;
     command.run = runSwapVenues;
     return command;
