@@ -2,6 +2,7 @@
 // stores, advances and publishes as the main window's "Enter results" does.
 #include "cli_command.h"
 #include "cli_prompter.h"
+#include "round_pages_report.h"
 
 #include "draw/random_source.h"
 #include "model/tournament.h"
@@ -9,6 +10,7 @@
 #include "results/round_results.h"
 #include "store/atomic_file.h"
 #include "store/codepage.h"
+#include "tabroom/advance_round.h"
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/round_creation.h"
@@ -158,12 +160,16 @@ int runResults(const ParsedArguments& arguments, CliContext& context) {
         }
     }
 
+    RepublishReport pages;
     const EnterResultsOutcome outcome = enterResults(
-        tournament, context.prompter, [&] { return CommitRoundResults(tournament, context.prompter); });
+        tournament, context.prompter, [&] { return CommitRoundResults(tournament, context.prompter); },
+        &pages);
     if (outcome != EnterResultsOutcome::Advanced) {
         context.err << "palavrine-cli results: nothing was stored\n";
         return kExitFailure;
     }
+    // Stored and advanced: pages that could not be rebuilt are reported, not a failure of the results.
+    printRepublishReport(pages, context, "results");
     context.out << "Current position: " << utf8FromAnsi(roundStatusText(tournament)) << "\n";
     return kExitSuccess;
 }

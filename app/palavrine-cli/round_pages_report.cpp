@@ -12,6 +12,10 @@ namespace palavrine::cli {
 bool republishRoundPages(Tournament& tournament, CliContext& context, const std::string& command) {
     RepublishReport report;
     countLaterRounds(tournament, context.prompter, &report);
+    return printRepublishReport(report, context, command);
+}
+
+bool printRepublishReport(const RepublishReport& report, CliContext& context, const std::string& command) {
     const std::string prefix = "palavrine-cli " + command + ": ";
     if (!report.roundsRead)
         context.err << prefix << "the round pages could not be rebuilt: "

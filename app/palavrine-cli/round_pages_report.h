@@ -6,8 +6,9 @@
 #include <string>
 
 namespace palavrine {
+struct RepublishReport;
 struct Tournament;
-}
+} // namespace palavrine
 
 namespace palavrine::cli {
 
@@ -16,5 +17,8 @@ struct CliContext;
 // Republishes the pages of every round of the branch (countLaterRounds) and prints each file that
 // could not be read or written as "palavrine-cli COMMAND: ...". True when every page was rebuilt.
 bool republishRoundPages(Tournament& tournament, CliContext& context, const std::string& command);
+
+// Prints what a republication could not do, as above; true when it did everything.
+bool printRepublishReport(const RepublishReport& report, CliContext& context, const std::string& command);
 
 } // namespace palavrine::cli

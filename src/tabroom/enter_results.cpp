@@ -47,7 +47,7 @@ void TeamTotalsBackup::restore(Tournament& tournament) const {
 }
 
 EnterResultsOutcome enterResults(Tournament& tournament, Prompter& prompter,
-                                 const std::function<bool()>& resultsWindow) {
+                                 const std::function<bool()>& resultsWindow, RepublishReport* report) {
     const TeamTotalsBackup before(tournament);
     if (!resultsWindow()) {
         loadRound(tournament, false, prompter);
@@ -66,7 +66,7 @@ EnterResultsOutcome enterResults(Tournament& tournament, Prompter& prompter,
         return EnterResultsOutcome::NotSaved;
     }
 
-    if (countLaterRounds(tournament, prompter) > 0)
+    if (countLaterRounds(tournament, prompter, report) > 0)
         prompter.tell(kStatusTitle, kLaterRoundsUpdatedMessage);
     publishRegistrationPages(tournament, prompter, true);
     return EnterResultsOutcome::Advanced;

@@ -9,6 +9,7 @@ namespace palavrine {
 
 struct Team;
 struct Tournament;
+struct RepublishReport;
 class Prompter;
 
 inline constexpr const char* kLaterRoundsUpdatedMessage =
@@ -37,9 +38,10 @@ enum class EnterResultsOutcome {
 
 // "Enter results": `resultsWindow` lets the user edit the round's debates and commits them (true for
 // OK). Then the round's debates file and its export are written, the round advances, the pages of the
-// branch are republished and the registration pages rewritten. Every write asks Retry/Cancel when it
-// fails.
+// branch are republished (`report`, when given, learns how that went) and the registration pages
+// rewritten. Every data file write asks Retry/Cancel when it fails.
 EnterResultsOutcome enterResults(Tournament& tournament, Prompter& prompter,
-                                 const std::function<bool()>& resultsWindow);
+                                 const std::function<bool()>& resultsWindow,
+                                 RepublishReport* report = nullptr);
 
 } // namespace palavrine

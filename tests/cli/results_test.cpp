@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace palavrine::cli {
 namespace {
 
@@ -42,6 +44,19 @@ TEST(CliResultsTest, StoresTheRoundFromAFileAndAdvances) {
     EXPECT_TRUE(contains(debates, "7 2p 75 74\r\n0 3 80 79\r\n2 1 70 70\r\n5 0 60 61\r\n")) << debates;
     EXPECT_TRUE(contains(debates, "4 (2) 72 73\r\n")) << debates;
     EXPECT_TRUE(fixture.folder.exists("Data/teams5-main.xml"));
+    EXPECT_TRUE(fixture.folder.exists("Round 4 - main/Team Tab After Round 4.html"));
+}
+
+TEST(CliResultsTest, APageThatCannotBeWrittenIsReportedButTheResultsStay) {
+    Fixture fixture;
+    fixture.folder.write("results.txt", kRoundFour);
+    std::filesystem::create_directories(fixture.folder.file("Round 4 - main/Team Tab After Round 4.html"));
+    const CommandRun result = runCommand({"results", fixture.trm(), fixture.folder.file("results.txt")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err,
+              "palavrine-cli results: could not write 'Round 4 - main/Team Tab After Round 4.html'\n");
+    EXPECT_TRUE(fixture.advanced());
+    EXPECT_TRUE(fixture.folder.exists("Round 4 - main/Speaker Tab After Round 4.html"));
 }
 
 TEST(CliResultsTest, DisagreeingRanksNeedYes) {
