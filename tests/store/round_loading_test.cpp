@@ -203,9 +203,11 @@ TEST(LoadRound, RebuildsTotalsAndReadsTheDrawOfTheCurrentRound) {
     for (const auto& team : tournament.teams)
         rankPoints += team->rankPoints;
     EXPECT_DOUBLE_EQ(rankPoints, 36 - 3);
-    for (int i = 0; i + 1 < tournament.teamCount(); ++i)
-        if (tournament.team(i).active == tournament.team(i + 1).active)
+    for (int i = 0; i + 1 < tournament.teamCount(); ++i) {
+        if (tournament.team(i).active == tournament.team(i + 1).active) {
             EXPECT_GE(tournament.team(i).rankPoints, tournament.team(i + 1).rankPoints);
+        }
+    }
 }
 
 TEST(LoadRound, FailedRebuildNamesTheFileAndPutsTheCurrentTeamsBack) {
