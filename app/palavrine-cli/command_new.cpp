@@ -8,6 +8,7 @@
 #include "store/codepage.h"
 #include "tabroom/lifecycle.h"
 
+#include <filesystem>
 #include <ostream>
 
 namespace palavrine::cli {
@@ -110,6 +111,10 @@ int runNew(const ParsedArguments& arguments, CliContext& context) {
     steps.editSettings = [&settings](Tournament& tournament) { applySettings(settings, tournament); };
     Tournament tournament;
     const std::string path = withDefaultExtension(arguments.positionals[0]);
+    // The desktop's file dialog only offers folders that exist; on the command line the folder named
+    // is made, so that New reports only what it reports there (an existing "Data" folder, no access).
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return newTournament(tournament, path, context.prompter, steps) ? kExitSuccess : kExitFailure;
 }
 

@@ -58,6 +58,12 @@ TEST(CliNewTest, NamesTheTournamentAfterTheFileAndAddsTheExtension) {
                                          "0\r\nnoWUDC\r\noptimizePullups\r\n");
 }
 
+TEST(CliNewTest, MakesTheFolderItIsGiven) {
+    TempFolder folder;
+    ASSERT_EQ(run({"new", folder.file("worlds/2027/worlds.trm")}).status, 0);
+    EXPECT_TRUE(folder.exists("worlds/2027/Data/teams1-main.xml"));
+}
+
 TEST(CliNewTest, RefusesVenuesTheTableCannotHoldBeforeCreatingAnything) {
     TempFolder folder;
     const CliRun longName = run({"new", folder.file("T.trm"), "--venue", std::string(32, 'v')});
