@@ -138,4 +138,19 @@ std::string commandHelp(const CommandSyntax& syntax) {
     return help;
 }
 
+bool parseWhole(const std::string& text, long long minimum, long long maximum, long long& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 12)
+        return false;
+    value = std::stoll(text);
+    return value >= minimum && value <= maximum;
+}
+
+bool parseSeed(const std::string& text, uint32_t& seed) {
+    long long value = 0;
+    if (!parseWhole(text, 0, UINT32_MAX, value))
+        return false;
+    seed = static_cast<uint32_t>(value);
+    return true;
+}
+
 } // namespace palavrine::cli

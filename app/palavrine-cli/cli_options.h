@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +44,12 @@ ParseOutcome parseArguments(const CommandSyntax& syntax, const std::vector<std::
                             ParsedArguments& parsed, std::string& error);
 
 // "Usage: palavrine-cli NAME ARG... [--option VALUE]..." and the rest of the command's help.
+// A whole number given as an option value: digits only, within [minimum, maximum].
+bool parseWhole(const std::string& text, long long minimum, long long maximum, long long& value);
+// A --seed value: a whole number from 0 to 4294967295.
+bool parseSeed(const std::string& text, uint32_t& seed);
+inline constexpr const char* kSeedProblem = "--seed takes a whole number from 0 to 4294967295";
+
 std::string commandUsage(const CommandSyntax& syntax);
 std::string commandHelp(const CommandSyntax& syntax);
 

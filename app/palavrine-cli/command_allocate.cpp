@@ -2,6 +2,7 @@
 // as the draw editor's OK does and prints it.
 #include "cli_command.h"
 #include "cli_prompter.h"
+#include "draw_edit_session.h"
 #include "draw_listing.h"
 
 #include "adjudication/allocation.h"
@@ -10,50 +11,25 @@
 #include "publish/page_head.h"
 #include "store/paths.h"
 #include "tabroom/assign_adjudicators.h"
-#include "tabroom/lifecycle.h"
 #include "tabroom/round_creation.h"
 #include "tabroom/save_round.h"
 
-#include <climits>
 #include <ostream>
 
 namespace palavrine::cli {
 
 namespace {
 
-bool parseSeed(const std::string& text, uint32_t& seed) {
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const unsigned long long value = std::stoull(text);
-    if (value > UINT32_MAX)
-        return false;
-    seed = static_cast<uint32_t>(value);
-    return true;
-}
-
 int runAllocate(const ParsedArguments& arguments, CliContext& context) {
     uint32_t seed = 0;
     const bool seeded = arguments.has("--seed");
     if (seeded && !parseSeed(arguments.value("--seed"), seed))
-        return usageError(allocateCommand().syntax, context.err,
-                          "--seed takes a whole number from 0 to 4294967295");
+        return usageError(allocateCommand().syntax, context.err, kSeedProblem);
 
     Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
+    DrawEditSession session("allocate", tournament, context);
+    if (!session.open(arguments.positionals[0]))
         return kExitFailure;
-    const std::string round =
-        "round " + std::to_string(tournament.roundsDone + 1) + " of branch '" + tournament.branch.str() + "'";
-    if (!tournament.isDrawn()) {
-        context.err << "palavrine-cli allocate: " << round << " has not been drawn\n";
-        return kExitFailure;
-    }
-    // Saving writes every file of the round: one that was not read whole would be overwritten with less.
-    if (!tournament.teamsLoaded || !tournament.adjudicatorsLoaded || !tournament.venuesLoaded ||
-        !tournament.debatesLoaded) {
-        context.err << "palavrine-cli allocate: " << round
-                    << " could not be read completely; nothing was saved\n";
-        return kExitFailure;
-    }
 
     if (!seeded) {
         seed = clockSeed();

@@ -34,13 +34,6 @@ struct DrawChoices {
     int bubblePosition = -1; // none
 };
 
-bool parseWhole(const std::string& text, long long minimum, long long maximum, long long& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 12)
-        return false;
-    value = std::stoll(text);
-    return value >= minimum && value <= maximum;
-}
-
 // Reads the option values that need no tournament; an empty result means they are all usable.
 std::string readChoices(const ParsedArguments& arguments, DrawChoices& choices) {
     if (!arguments.has("--motion"))
@@ -48,10 +41,9 @@ std::string readChoices(const ParsedArguments& arguments, DrawChoices& choices) 
     choices.motion = arguments.value("--motion");
     long long number = 0;
     if (arguments.has("--seed")) {
-        if (!parseWhole(arguments.value("--seed"), 0, UINT32_MAX, number))
-            return "--seed takes a whole number from 0 to 4294967295";
+        if (!parseSeed(arguments.value("--seed"), choices.seed))
+            return kSeedProblem;
         choices.seeded = true;
-        choices.seed = static_cast<uint32_t>(number);
     }
     const std::string mode = arguments.value("--mode", "preserve");
     if (mode == "positioned") {

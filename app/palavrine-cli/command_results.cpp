@@ -17,7 +17,6 @@
 #include "tabroom/status_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -109,12 +108,6 @@ void enterFromText(Tournament& tournament, const std::string& text, const std::s
             problems.push_back(file + ": no result for the team '" + name + "'");
 }
 
-bool parseSeed(const std::string& text, uint32_t& seed) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, seed);
-    return !text.empty() && error == std::errc() && stop == end;
-}
-
 int runResults(const ParsedArguments& arguments, CliContext& context) {
     const CommandSyntax syntax = resultsCommand().syntax;
     const bool random = arguments.has("--random");
@@ -126,7 +119,7 @@ int runResults(const ParsedArguments& arguments, CliContext& context) {
         return usageError(syntax, context.err, "--seed goes with --random");
     uint32_t seed = 0;
     if (arguments.has("--seed") && !parseSeed(arguments.value("--seed"), seed))
-        return usageError(syntax, context.err, "--seed takes a whole number from 0 to 4294967295");
+        return usageError(syntax, context.err, kSeedProblem);
 
     std::string text;
     if (fromFile && !readWholeFile(arguments.positionals[1], text)) {
