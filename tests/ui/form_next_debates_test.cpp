@@ -25,14 +25,9 @@ using palavrine::Tournament;
 using palavrine::test::ScriptedPrompter;
 using palavrine::test::TempFolder;
 
-namespace {
+using palavrine::test::openFixture;
 
-bool openFixture(const TempFolder& folder, Tournament& tournament, ScriptedPrompter& prompter) {
-    folder.copyFixture("three-rounds");
-    const bool opened = palavrine::openTournament(tournament, folder.file("three-rounds.trm"), prompter);
-    prompter.messages.clear();
-    return opened;
-}
+namespace {
 
 QString shown(const QAbstractItemModel* model, int row, int column) {
     return model->index(row, column).data().toString();

@@ -22,15 +22,9 @@ using palavrine::Tournament;
 using palavrine::test::ScriptedPrompter;
 using palavrine::test::TempFolder;
 
-namespace {
+using palavrine::test::openFixture;
 
-// The fixture opened on its round 4 of "main", with nothing said yet.
-bool openFixture(const TempFolder& folder, Tournament& tournament, ScriptedPrompter& prompter) {
-    folder.copyFixture("three-rounds");
-    const bool opened = palavrine::openTournament(tournament, folder.file("three-rounds.trm"), prompter);
-    prompter.messages.clear();
-    return opened;
-}
+namespace {
 
 QStringList items(const QComboBox* list) {
     QStringList result;

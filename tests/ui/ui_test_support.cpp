@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "tabroom/lifecycle.h"
+
 #include <QDir>
 #include <QPixmap>
 
@@ -24,6 +26,13 @@ namespace palavrine::test {
 std::vector<SuiteFactory>& uiSuites() {
     static std::vector<SuiteFactory> suites;
     return suites;
+}
+
+bool openFixture(const TempFolder& folder, Tournament& tournament, ScriptedPrompter& prompter) {
+    folder.copyFixture("three-rounds");
+    const bool opened = openTournament(tournament, folder.file("three-rounds.trm"), prompter);
+    prompter.messages.clear();
+    return opened;
 }
 
 } // namespace palavrine::test

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "file_chooser.h"
+#include "model/tournament.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
 #include "tabroom/shell.h"
 
 #include <QString>
@@ -39,6 +42,10 @@ class RecordingShell : public Shell {
         return succeeds;
     }
 };
+
+// The "three-rounds" fixture copied into `folder` and opened on its round 4 of "main", with the
+// messages of the opening forgotten.
+bool openFixture(const TempFolder& folder, Tournament& tournament, ScriptedPrompter& prompter);
 
 // Saves a picture of the window as NAME.png when PALAVRINE_SCREENSHOTS names a folder.
 void saveScreenshot(QWidget& window, const QString& name);
