@@ -2,12 +2,12 @@
 // quick; what the tab director waits for is the rest of the command: the round's debates file and its
 // export, the advance, the rebuild of every page of all ten rounds and the registration pages.
 #include "draw/random_source.h"
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "results/round_results.h"
 #include "store/atomic_file.h"
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
-#include "tabroom/prompter.h"
 #include "tabroom/round_creation.h"
 #include "tabroom/save_round.h"
 

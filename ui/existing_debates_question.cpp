@@ -1,6 +1,6 @@
 #include "existing_debates_question.h"
 
-#include "tabroom/prompter.h"
+#include "model/prompter.h"
 #include "tabroom/round_creation.h"
 
 #include <QMessageBox>

@@ -16,6 +16,7 @@
 #include "qt_prompter.h"
 
 #include "draw/random_source.h"
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/round_loading.h"
 #include "tabroom/advance_round.h"
@@ -24,7 +25,6 @@
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
-#include "tabroom/prompter.h"
 #include "tabroom/round_creation.h"
 #include "tabroom/settings_form.h"
 #include "tabroom/status_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabroom/prompter.h"
+#include "model/prompter.h"
 
 #include <iosfwd>
 

@@ -1,5 +1,6 @@
 #include "registration/data_import.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "registration/import_text.h"
 #include "store/adjudicators_file.h"
@@ -7,7 +8,6 @@
 #include "store/paths.h"
 #include "store/round_loading.h"
 #include "store/teams_file.h"
-#include "tabroom/prompter.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 
 #include "draw/random_source.h"
 #include "draw/standings.h"
+#include "model/prompter.h"
 #include "model/saturating.h"
 #include "model/tournament.h"
 #include "results/ranking.h"
 #include "store/codepage.h"
-#include "tabroom/prompter.h"
 
 #include <algorithm>
 #include <array>

@@ -2,11 +2,11 @@
 // conflicts and the special-needs flag. All texts are UTF-8 as stored; no code-page conversion here.
 #include "store/adjudicators_file.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/atomic_file.h"
 #include "store/xml_parser.h"
 #include "store/xml_text.h"
-#include "tabroom/prompter.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,6 +4,7 @@
 
 #include "adjudication/break_estimate.h"
 #include "draw/standings.h"
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "results/tabs.h"
 #include "store/adjudicators_file.h"
@@ -11,7 +12,6 @@
 #include "store/paths.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
-#include "tabroom/prompter.h"
 
 namespace palavrine {
 

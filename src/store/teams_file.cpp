@@ -3,12 +3,12 @@
 // are ANSI code page text in memory and UTF-8 in the file.
 #include "store/teams_file.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/atomic_file.h"
 #include "store/codepage.h"
 #include "store/xml_parser.h"
 #include "store/xml_text.h"
-#include "tabroom/prompter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 // The main window's "Enter results" after the results window: store the round, move on, republish.
 #include "tabroom/enter_results.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/debates_file.h"
 #include "store/paths.h"
 #include "store/round_loading.h"
 #include "tabroom/advance_round.h"
 #include "tabroom/data_file_retry.h"
-#include "tabroom/prompter.h"
 #include "tabroom/registration_pages.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // continued from here. Failed deletions are not reported: what is left is found again next time.
 #include "tabroom/later_rounds.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/atomic_file.h"
 #include "store/paths.h"
-#include "tabroom/prompter.h"
 
 #include <cstdio>
 #include <dirent.h>

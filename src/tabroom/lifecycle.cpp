@@ -2,6 +2,7 @@
 // `folder` is set as soon as the settings file is known and every data path is resolved against it.
 #include "tabroom/lifecycle.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
@@ -12,7 +13,6 @@
 #include "store/teams_file.h"
 #include "store/venues_file.h"
 #include "tabroom/break_parameters.h"
-#include "tabroom/prompter.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 #include "tabroom/results_form.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "results/ranking.h"
 #include "results/result_fields.h"
 #include "results/round_results.h"
 #include "store/codepage.h"
-#include "tabroom/prompter.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "draw/power_pairing.h"
 #include "draw/round_one_draw.h"
 #include "draw/standings.h"
+#include "model/prompter.h"
 #include "model/tournament.h"
-#include "tabroom/prompter.h"
 
 #include <algorithm>
 #include <ctime>

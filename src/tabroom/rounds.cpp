@@ -1,6 +1,7 @@
 // Moving between the rounds and branches stored in a tournament folder, and starting new branches.
 #include "tabroom/rounds.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
@@ -9,7 +10,6 @@
 #include "store/round_loading.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
-#include "tabroom/prompter.h"
 #include "tabroom/registration_pages.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "tabroom/save_round.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/adjudicators_file.h"
 #include "store/debates_file.h"
@@ -8,7 +9,6 @@
 #include "store/teams_file.h"
 #include "store/venues_file.h"
 #include "tabroom/data_file_retry.h"
-#include "tabroom/prompter.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // The "Tournament settings" dialog without its window: the venue list, its enabled rules and OK.
 #include "tabroom/settings_form.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "store/venues_file.h"
 #include "tabroom/data_file_retry.h"
-#include "tabroom/prompter.h"
 
 #include <algorithm>
 #include <charconv>

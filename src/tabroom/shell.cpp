@@ -1,10 +1,10 @@
 // The "Folders" menu and the help page, opened with the desktop's default handler.
 #include "tabroom/shell.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/paths.h"
 #include "tabroom/lifecycle.h"
-#include "tabroom/prompter.h"
 
 #include <cerrno>
 #include <spawn.h>

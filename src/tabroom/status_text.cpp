@@ -1,7 +1,7 @@
 #include "tabroom/status_text.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
-#include "tabroom/prompter.h"
 
 namespace palavrine {
 

@@ -1,6 +1,6 @@
 #include "tabroom/write_retry.h"
 
-#include "tabroom/prompter.h"
+#include "model/prompter.h"
 
 namespace palavrine {
 
