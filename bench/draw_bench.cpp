@@ -1,9 +1,9 @@
 // Speed of the two draws on the largest field: 512 teams, 128 debates.
 #include "draw/power_pairing.h"
-#include "draw/random_source.h"
 #include "draw/round_one_draw.h"
 #include "draw/standings.h"
 #include "model/draw_options.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 
 #include <benchmark/benchmark.h>

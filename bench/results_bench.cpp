@@ -1,8 +1,8 @@
 // "Enter results" on a full-size tournament: 512 teams in 128 debates after nine rounds. The commit is
 // quick; what the tab director waits for is the rest of the command: the round's debates file and its
 // export, the advance, the rebuild of every page of all ten rounds and the registration pages.
-#include "draw/random_source.h"
 #include "model/prompter.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "results/round_results.h"
 #include "store/atomic_file.h"

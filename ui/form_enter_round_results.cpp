@@ -1,7 +1,7 @@
 #include "form_enter_round_results.h"
 
 #include "ansi_text.h"
-#include "draw/random_source.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 
 #include <QCheckBox>

@@ -15,8 +15,8 @@
 #include "progress_window.h"
 #include "qt_prompter.h"
 
-#include "draw/random_source.h"
 #include "model/prompter.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "store/round_loading.h"
 #include "tabroom/advance_round.h"

@@ -6,7 +6,7 @@
 #include "progress_window.h"
 
 #include "adjudication/allocation.h"
-#include "draw/random_source.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "tabroom/rounds.h"
 

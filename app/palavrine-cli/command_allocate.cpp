@@ -6,7 +6,7 @@
 #include "draw_listing.h"
 
 #include "adjudication/allocation.h"
-#include "draw/random_source.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "publish/page_head.h"
 #include "store/paths.h"

@@ -7,7 +7,7 @@
 #include "round_pages_report.h"
 
 #include "draw/draw_counts.h"
-#include "draw/random_source.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "store/codepage.h"
 #include "tabroom/lifecycle.h"

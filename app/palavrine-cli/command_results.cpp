@@ -4,7 +4,7 @@
 #include "cli_prompter.h"
 #include "round_pages_report.h"
 
-#include "draw/random_source.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "results/result_fields.h"
 #include "results/round_results.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/random_source.h"
+#include "model/random_source.h"
 
 #include <functional>
 

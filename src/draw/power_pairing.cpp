@@ -10,8 +10,8 @@
 #include "adjudication/break_estimate.h"
 #include "draw/draw_counts.h"
 #include "draw/position_sets.h"
-#include "draw/random_source.h"
 #include "model/draw_options.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 
 #include <algorithm>

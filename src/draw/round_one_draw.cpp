@@ -4,8 +4,8 @@
 
 #include "adjudication/break_estimate.h"
 #include "draw/draw_counts.h"
-#include "draw/random_source.h"
 #include "draw/standings.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 // Checking the entered results of a round and folding them into the team and speaker totals.
 #include "results/round_results.h"
 
-#include "draw/random_source.h"
 #include "draw/standings.h"
 #include "model/prompter.h"
+#include "model/random_source.h"
 #include "model/saturating.h"
 #include "model/tournament.h"
 #include "results/ranking.h"

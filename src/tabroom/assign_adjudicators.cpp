@@ -1,6 +1,6 @@
 #include "tabroom/assign_adjudicators.h"
 
-#include "draw/random_source.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "publish/debates_page.h"
 #include "publish/page_head.h"

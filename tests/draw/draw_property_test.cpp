@@ -1,11 +1,11 @@
 // Many seeded rounds over random tournaments: whatever the field, the results and the options, every
 // drawn team is seated once, brackets are respected and a seed reproduces its draw.
 #include "draw/power_pairing.h"
-#include "draw/random_source.h"
 #include "draw/round_one_draw.h"
 #include "draw/standings.h"
 #include "draw_builders.h"
 #include "model/draw_options.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "draw/power_pairing.h"
 
-#include "draw/random_source.h"
 #include "draw/standings.h"
 #include "draw_builders.h"
 #include "model/draw_options.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 
 #include <gtest/gtest.h>

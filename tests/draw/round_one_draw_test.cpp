@@ -1,7 +1,7 @@
 #include "draw/round_one_draw.h"
 
-#include "draw/random_source.h"
 #include "draw_builders.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 
 #include <gtest/gtest.h>

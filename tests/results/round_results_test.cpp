@@ -1,6 +1,6 @@
 #include "results/round_results.h"
 
-#include "draw/random_source.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "results/ranking.h"
 #include "results/result_fields.h"

@@ -1,7 +1,7 @@
 #include "tabroom/enter_results.h"
 
-#include "draw/random_source.h"
 #include "fixture_tournament.h"
+#include "model/random_source.h"
 #include "results/round_results.h"
 #include "store/settings_file.h"
 #include "tabroom/advance_round.h"

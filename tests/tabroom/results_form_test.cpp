@@ -1,7 +1,7 @@
 #include "tabroom/results_form.h"
 
-#include "draw/random_source.h"
 #include "fixture_tournament.h"
+#include "model/random_source.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "tabroom/round_creation_form.h"
 #include "tabroom/save_round.h"
 
-#include "draw/random_source.h"
 #include "fixture_tournament.h"
+#include "model/random_source.h"
 
 #include <gtest/gtest.h>
 

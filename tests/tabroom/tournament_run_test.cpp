@@ -1,7 +1,7 @@
 // A whole tournament run through the tab room's commands: a new folder, registration by import, then
 // five rounds of draw, confirmed draw, random results and "Enter results". Everything is then checked
 // from the files the run left behind.
-#include "draw/random_source.h"
+#include "model/random_source.h"
 #include "model/tournament.h"
 #include "publish/page_head.h"
 #include "registration/data_import.h"

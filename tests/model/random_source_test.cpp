@@ -1,4 +1,4 @@
-#include "draw/random_source.h"
+#include "model/random_source.h"
 
 #include <gtest/gtest.h>
 
