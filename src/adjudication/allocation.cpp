@@ -6,9 +6,9 @@
 #include "adjudication/allocation.h"
 
 #include "adjudication/allocation_balance.h"
-#include "adjudication/break_estimate.h"
 #include "adjudication/pair_table.h"
 #include "adjudication/panel_order.h"
+#include "draw/break_estimate.h"
 #include "model/tournament.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // strictness levels of the position bookkeeping, so that no team is left without a seat it may take.
 #include "draw/power_pairing.h"
 
-#include "adjudication/break_estimate.h"
+#include "draw/break_estimate.h"
 #include "draw/draw_counts.h"
 #include "draw/position_sets.h"
 #include "model/draw_options.h"

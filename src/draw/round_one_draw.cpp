@@ -2,7 +2,7 @@
 // largest institutions first so that their teams are spread over as many debates as possible.
 #include "draw/round_one_draw.h"
 
-#include "adjudication/break_estimate.h"
+#include "draw/break_estimate.h"
 #include "draw/draw_counts.h"
 #include "draw/standings.h"
 #include "model/random_source.h"

@@ -5,7 +5,7 @@
 // 4 minus the rank, in parentheses when a substitute team debated.
 #include "store/debates_file.h"
 
-#include "adjudication/break_estimate.h"
+#include "draw/break_estimate.h"
 #include "model/tournament.h"
 #include "results/ranking.h"
 #include "store/atomic_file.h"

@@ -2,7 +2,7 @@
 // from the rounds before it.
 #include "store/round_loading.h"
 
-#include "adjudication/break_estimate.h"
+#include "draw/break_estimate.h"
 #include "draw/standings.h"
 #include "model/prompter.h"
 #include "model/tournament.h"

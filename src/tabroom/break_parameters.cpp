@@ -1,7 +1,7 @@
 // The break parameters of the main window as plain commands: store, re-estimate, save.
 #include "tabroom/break_parameters.h"
 
-#include "adjudication/break_estimate.h"
+#include "draw/break_estimate.h"
 #include "model/tournament.h"
 #include "store/settings_file.h"
 

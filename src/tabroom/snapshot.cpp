@@ -3,7 +3,7 @@
 // "$$$" extension alone keeps the copies out of every listing of round files.
 #include "tabroom/snapshot.h"
 
-#include "adjudication/break_estimate.h"
+#include "draw/break_estimate.h"
 #include "draw/standings.h"
 #include "model/prompter.h"
 #include "model/tournament.h"

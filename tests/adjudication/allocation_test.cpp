@@ -1,9 +1,9 @@
 #include "adjudication/allocation.h"
 
 #include "adjudication/allocation_balance.h"
-#include "adjudication/break_estimate.h"
 #include "adjudication/pair_check.h"
 #include "adjudication/panel_order.h"
+#include "draw/break_estimate.h"
 #include "model/tournament.h"
 
 #include <gtest/gtest.h>

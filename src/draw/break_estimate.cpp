@@ -4,7 +4,7 @@
 // The remaining qualification rounds are simulated four times over the standings, handing out 0..3
 // rank points in a fixed pattern shifted by one place each time; the estimate is the lowest score
 // that the last breaking place reaches in any of the four simulations.
-#include "adjudication/break_estimate.h"
+#include "draw/break_estimate.h"
 
 #include "draw/standings.h"
 #include "model/tournament.h"

@@ -1,4 +1,4 @@
-#include "adjudication/break_estimate.h"
+#include "draw/break_estimate.h"
 
 #include "model/tournament.h"
 
