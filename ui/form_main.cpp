@@ -18,7 +18,6 @@
 #include "model/prompter.h"
 #include "model/random_source.h"
 #include "model/tournament.h"
-#include "store/round_loading.h"
 #include "tabroom/advance_round.h"
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
@@ -26,6 +25,7 @@
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
 #include "tabroom/round_creation.h"
+#include "tabroom/round_loading.h"
 #include "tabroom/settings_form.h"
 #include "tabroom/status_text.h"
 

@@ -3,7 +3,7 @@
 #include "form_main.h"
 
 #include "model/tournament.h"
-#include "store/round_loading.h"
+#include "tabroom/round_loading.h"
 
 #include <QApplication>
 #include <QStringList>

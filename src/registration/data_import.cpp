@@ -6,8 +6,8 @@
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
 #include "store/paths.h"
-#include "store/round_loading.h"
 #include "store/teams_file.h"
+#include "tabroom/round_loading.h"
 
 #include <string>
 

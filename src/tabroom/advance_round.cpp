@@ -8,11 +8,11 @@
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
 #include "store/paths.h"
-#include "store/round_loading.h"
 #include "store/settings_file.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
 #include "tabroom/data_file_retry.h"
+#include "tabroom/round_loading.h"
 
 #include <cstdio>
 #include <functional>

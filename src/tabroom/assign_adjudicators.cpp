@@ -5,7 +5,7 @@
 #include "publish/debates_page.h"
 #include "publish/page_head.h"
 #include "store/paths.h"
-#include "store/round_loading.h"
+#include "tabroom/round_loading.h"
 
 namespace palavrine {
 

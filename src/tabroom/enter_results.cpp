@@ -5,10 +5,10 @@
 #include "model/tournament.h"
 #include "store/debates_file.h"
 #include "store/paths.h"
-#include "store/round_loading.h"
 #include "tabroom/advance_round.h"
 #include "tabroom/data_file_retry.h"
 #include "tabroom/registration_pages.h"
+#include "tabroom/round_loading.h"
 
 #include <algorithm>
 #include <string>

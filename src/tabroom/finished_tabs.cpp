@@ -4,7 +4,7 @@
 #include "model/tournament.h"
 #include "results/tab_data.h"
 #include "results/tabs.h"
-#include "store/round_loading.h"
+#include "tabroom/round_loading.h"
 
 namespace palavrine {
 namespace {

@@ -8,11 +8,11 @@
 #include "store/atomic_file.h"
 #include "store/codepage.h"
 #include "store/paths.h"
-#include "store/round_loading.h"
 #include "store/settings_file.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
 #include "tabroom/break_parameters.h"
+#include "tabroom/round_loading.h"
 
 #include <array>
 #include <cstdlib>

@@ -7,10 +7,10 @@
 #include "store/atomic_file.h"
 #include "store/codepage.h"
 #include "store/paths.h"
-#include "store/round_loading.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
 #include "tabroom/registration_pages.h"
+#include "tabroom/round_loading.h"
 
 #include <algorithm>
 #include <charconv>

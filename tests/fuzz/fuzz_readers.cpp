@@ -5,12 +5,12 @@
 #include "model/tournament.h"
 #include "store/adjudicators_file.h"
 #include "store/debates_file.h"
-#include "store/round_loading.h"
 #include "store/settings_file.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "tabroom/round_loading.h"
 
 #include <gtest/gtest.h>
 

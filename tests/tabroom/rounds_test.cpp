@@ -1,8 +1,8 @@
 #include "tabroom/rounds.h"
 
 #include "fixture_tournament.h"
-#include "store/round_loading.h"
 #include "tabroom/choose_position_form.h"
+#include "tabroom/round_loading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tabroom/snapshot.h"
 
 #include "fixture_tournament.h"
-#include "store/round_loading.h"
+#include "tabroom/round_loading.h"
 
 #include <gtest/gtest.h>
 

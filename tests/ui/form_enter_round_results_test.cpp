@@ -9,8 +9,8 @@
 #include "ui_test_support.h"
 
 #include "model/tournament.h"
-#include "store/round_loading.h"
 #include "tabroom/lifecycle.h"
+#include "tabroom/round_loading.h"
 
 #include <QApplication>
 #include <QCheckBox>

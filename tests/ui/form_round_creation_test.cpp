@@ -12,7 +12,7 @@
 #include "ui_test_support.h"
 
 #include "model/tournament.h"
-#include "store/round_loading.h"
+#include "tabroom/round_loading.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Reading one round of one branch into the tournament: its four data files, with the totals rebuilt
 // from the rounds before it.
-#include "store/round_loading.h"
+#include "tabroom/round_loading.h"
 
 #include "draw/break_estimate.h"
 #include "draw/standings.h"

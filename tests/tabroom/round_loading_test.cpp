@@ -1,4 +1,4 @@
-#include "store/round_loading.h"
+#include "tabroom/round_loading.h"
 
 #include "model/tournament.h"
 #include "store/adjudicators_file.h"
