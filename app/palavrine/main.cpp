@@ -3,7 +3,6 @@
 #include "form_main.h"
 
 #include "model/tournament.h"
-#include "tabroom/round_loading.h"
 
 #include <QApplication>
 #include <QStringList>

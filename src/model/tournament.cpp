@@ -1,10 +1,6 @@
 #include "model/tournament.h"
 
-#include "store/codepage.h"
-
 #include <algorithm>
-#include <cstdio>
-#include <sys/stat.h>
 
 namespace palavrine {
 
@@ -35,6 +31,33 @@ void bubbleOrder(std::array<int32_t, kMaxAdjudicators>& order, int count, Before
 
 Tournament::Tournament() {
     setDefaultPositionNames();
+}
+
+void resetTournament(Tournament& tournament) {
+    tournament.fileName.clear();
+    tournament.name.clear();
+    tournament.teamSize = 2;
+    tournament.activeTeamCount = 0;
+    tournament.teamsPerDebate = kPositions;
+    tournament.knockout = false;
+    tournament.repeatless = 0;
+    tournament.roundsDone = 0;
+    tournament.venueCount = 0;
+    tournament.adjudAttribs = false;
+    tournament.venuesLoaded = true;
+    tournament.teamsLoaded = true;
+    tournament.adjudicatorsLoaded = true;
+    tournament.debatesLoaded = true;
+    tournament.isLatestRound = true;
+    tournament.allPositionsSeen = false;
+    tournament.resetRound(false);
+    tournament.clearTeams();
+    tournament.clearAdjudicators();
+    // Meetings belong to the tournament that was open; ids of the next one start over and would collide.
+    tournament.meetings.clear();
+    tournament.setDefaultPositionNames();
+    tournament.branch.assignBytes("main");
+    tournament.parent.assignBytes("main");
 }
 
 void Tournament::setDefaultPositionNames() {
@@ -269,22 +292,7 @@ void Tournament::sortOrderByName() {
     });
 }
 
-// ---------------------------------------------------------------- folders and meetings
-
-const char* Tournament::roundFolderPath(int round, std::string_view branchName) {
-    char folderName[300];
-    std::snprintf(folderName, sizeof folderName, "Round %i - %.*s", round,
-                  static_cast<int>(branchName.size()), branchName.data());
-    roundFolder.assignBytes(folderName);
-    // The name is held in the ANSI code page; folder names on disk are UTF-8.
-    std::string full = resolve(utf8FromAnsi(roundFolder.view()));
-    struct stat info {};
-    if (stat(full.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? roundFolder.c_str() : nullptr;
-    if (mkdir(full.c_str(), 0777) != 0)
-        return nullptr;
-    return roundFolder.c_str();
-}
+// ---------------------------------------------------------------- meetings and paths
 
 int32_t Tournament::meetingCount(int32_t teamIdent, int32_t adjudicatorId) const {
     auto found = meetings.find({teamIdent, adjudicatorId});
@@ -299,6 +307,12 @@ std::string Tournament::resolve(std::string_view relativePath) const {
     if (!relativePath.empty() && relativePath.front() == '/')
         return std::string(relativePath);
     return folder + std::string(relativePath);
+}
+
+std::string Tournament::relativePath(std::string_view path) const {
+    if (!folder.empty() && path.starts_with(folder))
+        path.remove_prefix(folder.size());
+    return std::string(path);
 }
 
 } // namespace palavrine

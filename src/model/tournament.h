@@ -128,16 +128,20 @@ struct Tournament {
     void sortOrderByClass();
     void sortOrderByName();
 
-    // "Round %i - %s" under the tournament folder, created when missing; none when it cannot be.
-    const char* roundFolderPath(int round, std::string_view branchName);
-
     int32_t meetingCount(int32_t teamIdent, int32_t adjudicatorId) const;
     void addMeeting(int32_t teamIdent, int32_t adjudicatorId);
 
     // Path of a tournament file given relative to the tournament folder.
     std::string resolve(std::string_view relativePath) const;
+    // The reverse, for messages: a path under the tournament folder as the tournament names it
+    // ("Data/teams2-main.xml"); any other path as it is.
+    std::string relativePath(std::string_view path) const;
 
     void setDefaultPositionNames();
 };
+
+// The common reset of New, Open and Close: no tournament, no round, the default rules of a new one.
+// The folder and the settings that a tournament file sets (break, tolerance, rules) are kept.
+void resetTournament(Tournament& tournament);
 
 } // namespace palavrine

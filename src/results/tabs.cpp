@@ -9,7 +9,6 @@
 #include "model/saturating.h"
 
 #include "model/tournament.h"
-#include "publish/round_pages.h"
 #include "results/ranking.h"
 #include "results/tab_data.h"
 #include "store/atomic_file.h"
@@ -21,7 +20,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
 
 namespace palavrine {
 namespace {
@@ -86,7 +84,7 @@ bool findRoundBranches(Tournament& tournament, const std::string& currentBranch,
             return failWith(failedFile, path);
         data.roundBranches.push_back(tournament.branch.str());
         branch = tournament.parent.str();
-        if (publish && !tournament.roundFolderPath(round, data.roundBranches.back()))
+        if (publish && !roundFolderPath(tournament, round, data.roundBranches.back()))
             return failWith(failedFile, roundFolderName(round, data.roundBranches.back()));
     }
     std::reverse(data.roundBranches.begin(), data.roundBranches.end());
@@ -248,9 +246,6 @@ bool ComputeTabs(Tournament& tournament, bool publish, Prompter& prompter, std::
         tournament.resolve(debatesPath(current, data.roundBranches[static_cast<std::size_t>(current - 1)])));
     data.roundsDrawn = data.roundsFinished + (currentIsDrawn ? 1 : 0);
 
-    std::optional<RoundPagesWriter> htmlPages;
-    if (publish && !pages)
-        pages = &htmlPages.emplace();
     for (int round = 1; round <= current; ++round) {
         if (!gatherRound(tournament, data, round, publish, prompter, failedFile))
             return false;

@@ -22,9 +22,9 @@ class TabPagesWriter {
 // the file that could not be read.
 //
 // With `publish` set the totals are gathered but not stored, every round's output folder is created,
-// the current round's draw is read when it exists, and each round's pages are written: by `pages`
-// when given, else as the HTML pages of the round folders. Without `publish`, `pages` (when given)
-// still sees the data of each round, for callers that only want to read the tabs.
+// the current round's draw is read when it exists, and `pages` (the round pages writer of the
+// publishing layer, or any other) sees the data of each round. Without `publish`, `pages` (when
+// given) still sees the data of each round, for callers that only want to read the tabs.
 bool ComputeTabs(Tournament& tournament, bool publish, Prompter& prompter, std::string* failedFile = nullptr,
                  TabPagesWriter* pages = nullptr);
 

@@ -1,8 +1,10 @@
 #include "store/paths.h"
 
+#include "model/tournament.h"
 #include "store/codepage.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace palavrine {
 
@@ -37,6 +39,18 @@ std::string debatesExportPath(int round, std::string_view branch) {
 
 std::string roundFolderName(int round, std::string_view branch) {
     return "Round " + std::to_string(round) + " - " + utf8FromAnsi(branch);
+}
+
+const char* roundFolderPath(Tournament& tournament, int round, std::string_view branch) {
+    const std::string name = roundFolderName(round, branch);
+    tournament.roundFolder.assignBytes(name);
+    const std::string full = tournament.resolve(name);
+    struct stat info {};
+    if (stat(full.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? tournament.roundFolder.c_str() : nullptr;
+    if (mkdir(full.c_str(), 0777) != 0)
+        return nullptr;
+    return tournament.roundFolder.c_str();
 }
 
 std::vector<std::string> matchingFiles(const std::string& folder, std::string_view prefix,

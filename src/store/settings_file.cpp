@@ -5,7 +5,6 @@
 #include "model/tournament.h"
 #include "store/atomic_file.h"
 #include "store/number_scan.h"
-#include "tabroom/round_loading.h"
 
 #include <algorithm>
 #include <string_view>

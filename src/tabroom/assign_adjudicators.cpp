@@ -24,7 +24,7 @@ AssignOutcome assignAdjudicators(Tournament& tournament, bool allowLocalAdjudica
 
 bool writeCurrentDebatesPage(Tournament& tournament) {
     const int round = tournament.roundsDone + 1;
-    if (tournament.roundFolderPath(round, tournament.branch.view()) == nullptr)
+    if (roundFolderPath(tournament, round, tournament.branch.view()) == nullptr)
         return false;
     const std::string folder = roundFolderName(round, tournament.branch.view());
     return WriteDebatesPage(tournament, folder + "/" + roundPageFileName(PageKind::Debates, round), round,

@@ -1,5 +1,5 @@
-// Reading one round of one branch into the tournament: its four data files, with the totals rebuilt
-// from the rounds before it.
+// Loading one round of one branch into the tournament: its four data files read by the store, the
+// totals rebuilt from the rounds before it, the standings sorted and the break estimate made.
 #include "tabroom/round_loading.h"
 
 #include "draw/break_estimate.h"
@@ -25,18 +25,6 @@ std::string fileNotFoundMessage(std::string_view path) {
     return "The file " + std::string(path) + " could not be found.";
 }
 
-// The tab rebuild may name the file as it opened it; the message shows it relative to the tournament.
-std::string relativeToTournament(const Tournament& tournament, const std::string& path) {
-    if (!tournament.folder.empty() && path.compare(0, tournament.folder.size(), tournament.folder) == 0)
-        return path.substr(tournament.folder.size());
-    return path;
-}
-
-bool noLaterRoundExists(const Tournament& tournament, int roundsDone) {
-    const std::string prefix = "teams" + std::to_string(roundsDone + 2) + "-";
-    return matchingFiles(tournament.resolve("Data"), prefix, ".xml").empty();
-}
-
 // The tab rebuild reads the teams of every earlier round; when it stops half way the list in memory
 // may be an earlier round's, and a later save would write it over the current one. Put the current
 // round's teams back (the venues are read next anyway). Its errors were reported by the first read.
@@ -49,31 +37,9 @@ void restoreCurrentTeams(Tournament& tournament, int round, const std::string& b
 
 } // namespace
 
-void resetTournament(Tournament& tournament) {
-    tournament.fileName.clear();
-    tournament.name.clear();
-    tournament.teamSize = 2;
-    tournament.activeTeamCount = 0;
-    tournament.teamsPerDebate = kPositions;
-    tournament.knockout = false;
-    tournament.repeatless = 0;
-    tournament.roundsDone = 0;
-    tournament.venueCount = 0;
-    tournament.adjudAttribs = false;
-    tournament.venuesLoaded = true;
-    tournament.teamsLoaded = true;
-    tournament.adjudicatorsLoaded = true;
-    tournament.debatesLoaded = true;
-    tournament.isLatestRound = true;
-    tournament.allPositionsSeen = false;
-    tournament.resetRound(false);
-    tournament.clearTeams();
-    tournament.clearAdjudicators();
-    // Meetings belong to the tournament that was open; ids of the next one start over and would collide.
-    tournament.meetings.clear();
-    tournament.setDefaultPositionNames();
-    tournament.branch.assignBytes("main");
-    tournament.parent.assignBytes("main");
+bool noLaterRoundExists(const Tournament& tournament, int roundsDone) {
+    const std::string prefix = "teams" + std::to_string(roundsDone + 2) + "-";
+    return matchingFiles(tournament.resolve("Data"), prefix, ".xml").empty();
 }
 
 bool loadRoundFiles(Tournament& tournament, int roundsDone, const std::string& branchName,
@@ -97,8 +63,8 @@ bool loadRoundFiles(Tournament& tournament, int roundsDone, const std::string& b
         if (!ComputeTabs(tournament, false, prompter, &failedFile)) {
             restoreCurrentTeams(tournament, round, branch);
             if (result) {
-                const std::string shown = failedFile.empty() ? teamsPath(round, branch)
-                                                             : relativeToTournament(tournament, failedFile);
+                const std::string shown =
+                    failedFile.empty() ? teamsPath(round, branch) : tournament.relativePath(failedFile);
                 prompter.tell(kErrorTitle, fileNotFoundMessage(shown));
             }
             result = false;

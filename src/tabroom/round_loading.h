@@ -7,8 +7,8 @@ namespace palavrine {
 struct Tournament;
 class Prompter;
 
-// The common reset of New, Open and Close.
-void resetTournament(Tournament& tournament);
+// Whether no branch has a teams file of the round after round `roundsDone`+1.
+bool noLaterRoundExists(const Tournament& tournament, int roundsDone);
 
 // Reads round `roundsDone`+1 of `branch` into the tournament and rebuilds its totals.
 bool loadRoundFiles(Tournament& tournament, int roundsDone, const std::string& branch, Prompter& prompter);

@@ -13,6 +13,7 @@
 #include "store/paths.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
+#include "tabroom/round_loading.h"
 
 #include <cstdio>
 #include <map>
@@ -36,11 +37,6 @@ SnapshotFiles snapshotFiles(const Tournament& tournament) {
 
 void removeFile(const Tournament& tournament, const std::string& path) {
     std::remove(tournament.resolve(path).c_str());
-}
-
-bool noLaterRoundExists(const Tournament& tournament) {
-    const std::string prefix = "teams" + std::to_string(tournament.roundsDone + 2) + "-";
-    return matchingFiles(tournament.resolve("Data"), prefix, ".xml").empty();
 }
 
 // The teams reader does not keep pull-ups, since they are always recounted from the earlier rounds.
@@ -80,7 +76,7 @@ bool restoreSnapshot(Tournament& tournament, Prompter& prompter) {
     if (!readAdjudicators(tournament, files.adjudicators, prompter))
         return false;
     removeFile(tournament, files.adjudicators);
-    tournament.isLatestRound = noLaterRoundExists(tournament);
+    tournament.isLatestRound = noLaterRoundExists(tournament, tournament.roundsDone);
 
     // The rebuild ends with the teams and venues of the round files, which lack the pending edits;
     // the snapshot's teams carry the totals as they were, and only the pull-ups need the rebuild.

@@ -219,25 +219,61 @@ TEST_F(TournamentTest, MeetingCounts) {
     EXPECT_EQ(t.meetingCount(4, 3), 1);
 }
 
-} // namespace
-} // namespace palavrine
+TEST(ResetTournament, ClearsTheRoundAndKeepsTheRules) {
+    Tournament tournament;
+    tournament.fileName = "/t/cup.trm";
+    tournament.folder = "/t/";
+    tournament.name = "Cup";
+    tournament.teamSize = 3;
+    tournament.teamsPerDebate = 0;
+    tournament.roundsDone = 4;
+    tournament.knockout = true;
+    tournament.repeatless = 2;
+    tournament.adjudAttribs = true;
+    tournament.wudcRules = false;
+    tournament.optimizePullups = false;
+    tournament.breakRounds = 6;
+    tournament.breakSize = 16;
+    tournament.rankTolerance = 5;
+    tournament.teamsLoaded = false;
+    tournament.isLatestRound = false;
+    tournament.branch.assignBytes("b2");
+    tournament.parent.assignBytes("b1");
+    tournament.positionNames[0].assignBytes("Prop");
+    tournament.addTeam("Team", "A", "B");
+    tournament.addAdjudicator();
+    tournament.setVenue(0, "Room", false);
+    tournament.createDebates(1);
+    tournament.addMeeting(0, 0);
 
-#include "support/temp_folder.h"
+    resetTournament(tournament);
 
-namespace palavrine {
-namespace {
+    EXPECT_EQ(tournament.fileName, "");
+    EXPECT_EQ(tournament.name, "");
+    EXPECT_EQ(tournament.teamSize, 2);
+    EXPECT_EQ(tournament.teamsPerDebate, 4);
+    EXPECT_EQ(tournament.roundsDone, 0);
+    EXPECT_FALSE(tournament.knockout);
+    EXPECT_EQ(tournament.repeatless, 0);
+    EXPECT_FALSE(tournament.adjudAttribs);
+    EXPECT_TRUE(tournament.teamsLoaded);
+    EXPECT_TRUE(tournament.isLatestRound);
+    EXPECT_EQ(tournament.branch.view(), "main");
+    EXPECT_EQ(tournament.parent.view(), "main");
+    EXPECT_EQ(tournament.positionNames[0].view(), "Opening Government");
+    EXPECT_EQ(tournament.teamCount(), 0);
+    EXPECT_EQ(tournament.activeTeamCount, 0);
+    EXPECT_EQ(tournament.adjudicatorCount(), 0);
+    EXPECT_EQ(tournament.venueCount, 0);
+    EXPECT_FALSE(tournament.isDrawn());
+    EXPECT_EQ(tournament.meetingCount(0, 0), 0);
 
-TEST(RoundFolder, CreatesTheFolderOnceAndNamesIt) {
-    test::TempFolder folder;
-    Tournament t;
-    t.folder = folder.path();
-    const char* name = t.roundFolderPath(3, "main");
-    ASSERT_NE(name, nullptr);
-    EXPECT_STREQ(name, "Round 3 - main");
-    EXPECT_TRUE(folder.exists("Round 3 - main"));
-    EXPECT_STREQ(t.roundFolderPath(3, "main"), "Round 3 - main");
-    folder.write("Round 4 - main", "a file in the way");
-    EXPECT_EQ(t.roundFolderPath(4, "main"), nullptr);
+    EXPECT_EQ(tournament.folder, "/t/");
+    EXPECT_FALSE(tournament.wudcRules);
+    EXPECT_FALSE(tournament.optimizePullups);
+    EXPECT_EQ(tournament.breakRounds, 6);
+    EXPECT_EQ(tournament.breakSize, 16);
+    EXPECT_EQ(tournament.rankTolerance, 5);
 }
 
 } // namespace

@@ -57,12 +57,18 @@ struct PublishedFixture {
         EXPECT_TRUE(openTournament(tournament, folder.file("three-rounds.trm"), prompter));
         tournament.resetRound(false);
     }
+
+    // The tab computation walks the rounds and hands each to the HTML pages writer.
+    bool publish() {
+        RoundPagesWriter pages;
+        return ComputeTabs(tournament, true, prompter, nullptr, &pages);
+    }
 };
 
 TEST(RoundPages, EveryPageOfEveryDrawnRoundIsWrittenAndParses) {
     ASSERT_EQ(std::system("xmllint --version > /dev/null 2>&1"), 0) << "xmllint (libxml2-utils) is needed";
     PublishedFixture fixture;
-    ASSERT_TRUE(ComputeTabs(fixture.tournament, true, fixture.prompter));
+    ASSERT_TRUE(fixture.publish());
     ASSERT_TRUE(WriteTeamsOverview(fixture.tournament, kTeamsOverviewFile));
     ASSERT_TRUE(WriteAdjudicatorsOverview(fixture.tournament, kAdjudicatorsOverviewFile));
     ASSERT_TRUE(WriteInstitutionsPage(fixture.tournament, kInstitutionsFile));
@@ -81,7 +87,7 @@ TEST(RoundPages, EveryPageOfEveryDrawnRoundIsWrittenAndParses) {
 
 TEST(RoundPages, TabsOfTheFinishedRoundsAndNotesForTheCurrentOne) {
     PublishedFixture fixture;
-    ASSERT_TRUE(ComputeTabs(fixture.tournament, true, fixture.prompter));
+    ASSERT_TRUE(fixture.publish());
     const TempFolder& folder = fixture.folder;
 
     const std::string teamTab = folder.read(pagePath(3, "Team Tab After Round %i.html"));
@@ -105,7 +111,7 @@ TEST(RoundPages, TabsOfTheFinishedRoundsAndNotesForTheCurrentOne) {
 
 TEST(RoundPages, AnUndrawnCurrentRoundHasNoDebatesOrMotionsPage) {
     PublishedFixture fixture(false);
-    ASSERT_TRUE(ComputeTabs(fixture.tournament, true, fixture.prompter));
+    ASSERT_TRUE(fixture.publish());
     EXPECT_FALSE(fixture.folder.exists(pagePath(4, "Debates In Round %i.html")));
     EXPECT_FALSE(fixture.folder.exists(pagePath(4, "Motions Up To Round %i.html")));
     EXPECT_TRUE(fixture.folder.exists(pagePath(3, "Motions Up To Round %i.html")));
@@ -120,7 +126,7 @@ TEST(RoundPages, APositionWithoutARankIsLeftOutOfTheStatistics) {
     ASSERT_TRUE(readWholeFile(PALAVRINE_FIXTURES "/three-rounds/Data/debates1-main.dat", debates));
     debates.replace(debates.find("\n0 3 78 77"), 10, "\n0 4 78 77");
     PublishedFixture fixture(true, debates);
-    ASSERT_TRUE(ComputeTabs(fixture.tournament, true, fixture.prompter));
+    ASSERT_TRUE(fixture.publish());
     const std::string statistics = fixture.folder.read(pagePath(1, "Statistics After Round %i.html"));
     // Only Egret's second place counts for Opening Government.
     EXPECT_NE(statistics.find("<tr><td>1st</td><td>0&#37;</td>"), std::string::npos) << statistics;

@@ -10,7 +10,6 @@
 
 #include "model/tournament.h"
 #include "tabroom/lifecycle.h"
-#include "tabroom/round_loading.h"
 
 #include <QApplication>
 #include <QCheckBox>

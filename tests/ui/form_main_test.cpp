@@ -12,7 +12,6 @@
 #include "ui_test_support.h"
 
 #include "model/tournament.h"
-#include "tabroom/round_loading.h"
 
 #include <QAction>
 #include <QComboBox>
