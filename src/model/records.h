@@ -81,6 +81,12 @@ struct Debate {
     std::array<std::array<int32_t, kMaxTeamSize>, kPositions> speakerPoints{};
     std::array<bool, kPositions> substituted{};
     Venue* venue = nullptr;
+
+    // A rank of 1 to 4 is worth 3 to 0 rank points in the round.
+    void setRankPointsFromRanks() {
+        for (std::size_t p = 0; p < kPositions; ++p)
+            roundRankPoints[p] = 4.0 - ranks[p];
+    }
 };
 
 } // namespace palavrine

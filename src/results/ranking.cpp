@@ -36,8 +36,7 @@ bool CheckRankingAgreement(Debate& debate, bool deriveRanks) {
             agrees = false;
     }
     // Rewritten even on disagreement: the user may accept the entered ranks as they are.
-    for (int position = 0; position < kPositions; ++position)
-        debate.roundRankPoints[position] = 4.0 - debate.ranks[position];
+    debate.setRankPointsFromRanks();
     return agrees;
 }
 

@@ -5,9 +5,7 @@
 // 4 minus the rank, in parentheses when a substitute team debated.
 #include "store/debates_file.h"
 
-#include "draw/break_estimate.h"
 #include "model/tournament.h"
-#include "results/ranking.h"
 #include "store/atomic_file.h"
 #include "store/number_scan.h"
 #include "store/paths.h"
@@ -115,7 +113,7 @@ class DebatesReader {
         bool complete = true;
         for (Debate& debate : tournament_.debates) {
             complete = readDebate(debate);
-            CheckRankingAgreement(debate, false);
+            debate.setRankPointsFromRanks();
             if (!complete) {
                 tournament_.debatesLoaded = false;
                 break;
@@ -127,7 +125,6 @@ class DebatesReader {
         tournament_.activeTeamCount =
             static_cast<int32_t>(std::count_if(tournament_.teams.begin(), tournament_.teams.end(),
                                                [](const auto& team) { return team->active; }));
-        updateBreakEstimate(tournament_);
         return true;
     }
 
