@@ -8,6 +8,7 @@
 #include "registration/data_import.h"
 #include "registration/import_comparison.h"
 #include "store/atomic_file.h"
+#include "tabroom/accept_import.h"
 #include "tabroom/lifecycle.h"
 
 #include <istream>

@@ -7,7 +7,6 @@
 #include "store/atomic_file.h"
 #include "store/paths.h"
 #include "store/teams_file.h"
-#include "tabroom/round_loading.h"
 
 #include <string>
 
@@ -83,10 +82,10 @@ bool importAdjudicatorText(const Tournament& tournament, Tournament& imported, s
     return readAdjudicators(imported, std::string(kAdjudicatorsImportFile), prompter);
 }
 
-bool acceptImport(Tournament& tournament, Tournament& imported, Prompter& prompter) {
+ImportWrite writeImport(const Tournament& tournament, Tournament& imported, Prompter& prompter) {
     if (!checkAllowed(tournament, prompter)) {
         discardImport(imported);
-        return false;
+        return ImportWrite::Refused;
     }
     const int round = tournament.roundsDone + 1;
     // The teams file names its round's branch, and reading it sets the tournament's branch: written
@@ -113,8 +112,7 @@ bool acceptImport(Tournament& tournament, Tournament& imported, Prompter& prompt
         }
     }
     discardImport(imported);
-    const bool loaded = loadRound(tournament, false, prompter);
-    return written && loaded;
+    return written ? ImportWrite::Written : ImportWrite::Failed;
 }
 
 void discardImport(Tournament& imported) {

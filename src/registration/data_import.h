@@ -11,7 +11,7 @@ class Prompter;
 // import tournament, kept apart from the open tournament until the user accepts the import. The text
 // becomes a temporary file in the open tournament's "Data" folder (left there afterwards), which the
 // ordinary reader reads into the import tournament; compareTeams/compareAdjudicators show the
-// differences; acceptImport writes the import tournament's lists as the current round's files.
+// differences; writeImport writes the import tournament's lists as the current round's files.
 
 inline constexpr std::string_view kTeamsImportFile = "Data/teams.$$$";
 inline constexpr std::string_view kAdjudicatorsImportFile = "Data/adjudicators.$$$";
@@ -29,11 +29,17 @@ bool importTeamText(const Tournament& tournament, Tournament& imported, std::str
 bool importAdjudicatorText(const Tournament& tournament, Tournament& imported, std::string_view text,
                            Prompter& prompter);
 
-// OK of the review: asks "Write updated adjudicators to disk?" when the import holds adjudicators and
-// "Write updated teams to disk?" when it holds teams, writes what was confirmed as the files of the open
-// tournament's current round and branch, resets `imported` and reloads the round. False when a write
-// or the reload failed (the failed write is reported), or when an import is not allowed.
-bool acceptImport(Tournament& tournament, Tournament& imported, Prompter& prompter);
+enum class ImportWrite {
+    Refused, // an import is not allowed (reported); nothing written
+    Written, // every confirmed file written (or none confirmed)
+    Failed,  // a confirmed file could not be written (reported)
+};
+
+// The files of OK of the review: asks "Write updated adjudicators to disk?" when the import holds
+// adjudicators and "Write updated teams to disk?" when it holds teams, writes what was confirmed as the
+// files of the open tournament's current round and branch, and resets `imported`. The open tournament
+// is not touched; tabroom's acceptImport loads the round again afterwards.
+ImportWrite writeImport(const Tournament& tournament, Tournament& imported, Prompter& prompter);
 
 // Cancel of the review: nothing is written.
 void discardImport(Tournament& imported);

@@ -5,6 +5,7 @@
 #include "store/adjudicators_file.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
+#include "support/open_round.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -13,8 +14,7 @@
 namespace palavrine {
 namespace {
 
-using test::ScriptedPrompter;
-using test::TempFolder;
+using test::OpenRound;
 
 // The blocks of a team the converter always writes, after the flags.
 std::string fixedTeamLines(std::string_view first, std::string_view second) {
@@ -85,26 +85,6 @@ TEST(ImportTextTest, ControlCharactersDoNotBreakTheFile) {
     EXPECT_NE(xml.find("name=\"Bad? name\""), std::string::npos);
 }
 
-// A tournament open on round 1 of `branch`, with empty files as New leaves them.
-struct OpenRound {
-    TempFolder folder;
-    Tournament tournament;
-    ScriptedPrompter prompter;
-
-    explicit OpenRound(std::string_view branch = "main") {
-        folder.write("Data/.keep", "");
-        tournament.folder = folder.path();
-        tournament.name = "Test Open";
-        tournament.teamSize = 2;
-        tournament.branch.assignBytes(branch);
-        tournament.parent.assignBytes("main");
-        const std::string suffix = "1-" + std::string(branch);
-        writeTeams(tournament, "Data/teams" + suffix + ".xml", 0, false);
-        writeAdjudicators(tournament, "Data/adjudicators" + suffix + ".xml");
-        writeVenues(tournament, "Data/venues" + suffix + ".dat", true);
-    }
-};
-
 TEST(DataImportTest, ImportedTeamsCarryTheDefaultsAndFlagsThroughTheReader) {
     OpenRound round;
     Tournament imported;
@@ -160,33 +140,6 @@ TEST(DataImportTest, MoreTeamsThanTheTableTakesAreRefusedWhole) {
     EXPECT_EQ(imported.teamCount(), 0);
     ASSERT_EQ(round.prompter.messages.size(), 1u);
     EXPECT_NE(round.prompter.messages[0].text.find("513 teams"), std::string::npos);
-}
-
-TEST(DataImportTest, AcceptWritesTheCurrentBranchAndKeepsTheTournamentOnIt) {
-    OpenRound round("b2");
-    Tournament imported;
-    ASSERT_TRUE(importTeamText(round.tournament, imported, "Alpha\tA\tB\nBeta\n", round.prompter));
-    round.prompter.answers = {true};
-    ASSERT_TRUE(acceptImport(round.tournament, imported, round.prompter));
-
-    EXPECT_EQ(round.prompter.texts(), std::vector<std::string>{"Write updated teams to disk?"});
-    EXPECT_EQ(round.tournament.branch.view(), "b2");
-    EXPECT_EQ(round.tournament.teamCount(), 2);
-    EXPECT_NE(round.folder.read("Data/teams1-b2.xml").find("<round name=\"b2\" parent=\"main\""),
-              std::string::npos);
-    EXPECT_FALSE(round.folder.exists("Data/teams1-main.xml"));
-    EXPECT_EQ(imported.teamCount(), 0);
-}
-
-TEST(DataImportTest, CancelledQuestionWritesNothing) {
-    OpenRound round;
-    const std::string before = round.folder.read("Data/adjudicators1-main.xml");
-    Tournament imported;
-    ASSERT_TRUE(importAdjudicatorText(round.tournament, imported, "Ada\n", round.prompter));
-    round.prompter.answers = {false};
-    EXPECT_TRUE(acceptImport(round.tournament, imported, round.prompter));
-    EXPECT_EQ(round.folder.read("Data/adjudicators1-main.xml"), before);
-    EXPECT_EQ(round.tournament.adjudicatorCount(), 0);
 }
 
 std::vector<std::string> names(const std::vector<ImportItem>& items) {

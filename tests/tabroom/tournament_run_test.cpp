@@ -8,6 +8,7 @@
 #include "results/round_results.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "tabroom/accept_import.h"
 #include "tabroom/advance_round.h"
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
