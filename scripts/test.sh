@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fresh machine to every test: install what is missing, build, run the suites through CTest; then
+# Fresh machine to every test: install what is missing, check that every include runs down the layers,
+# build, run the suites through CTest; then
 # build the core again with AddressSanitizer and UndefinedBehaviorSanitizer and run its suites there,
 # the reader fuzzing among them.
 set -euo pipefail
@@ -8,6 +9,8 @@ scripts/bootstrap.sh
 
 export QT_QPA_PLATFORM=offscreen
 status=0
+
+scripts/check-layers.sh || status=1
 
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
