@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Fresh machine to every test: install what is missing, check that every include runs down the layers,
-# build, run the suites through CTest; then
-# build the core again with AddressSanitizer and UndefinedBehaviorSanitizer and run its suites there,
-# the reader fuzzing among them.
+# build, run the suites through CTest; then build the core again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and run its suites there, the reader fuzzing among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
