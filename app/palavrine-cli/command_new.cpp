@@ -6,6 +6,7 @@
 
 #include "model/tournament.h"
 #include "store/codepage.h"
+#include "store/venues_file.h"
 #include "tabroom/lifecycle.h"
 
 #include <filesystem>
@@ -15,10 +16,8 @@ namespace palavrine::cli {
 
 namespace {
 
-constexpr std::string_view kSpecialNeedsMark = "[SN] ";
 // The settings file is read a line of 510 characters at a time; "name = " takes 7 of them.
 constexpr std::size_t kMaxNameLength = 503;
-constexpr std::size_t kMaxVenueNameLength = 31;
 
 struct VenueEntry {
     std::string name; // ANSI code page
@@ -64,9 +63,9 @@ std::string readSettingsOptions(const ParsedArguments& arguments, NewSettings& s
         venue.name = ansiFromUtf8(text);
         if (!isOneLine(venue.name))
             return "venue name '" + std::string(text) + "' must be one line";
-        if (venue.name.size() > kMaxVenueNameLength)
+        if (venue.name.size() > static_cast<std::size_t>(kVenueNameLimit))
             return "venue name '" + std::string(text) + "' is longer than " +
-                   std::to_string(kMaxVenueNameLength) + " characters";
+                   std::to_string(kVenueNameLimit) + " characters";
         settings.venues.push_back(venue);
     }
     return {};

@@ -63,6 +63,9 @@ struct Adjudicator {
     int32_t panelPosition = -1;
 };
 
+// Venue names longer than this are refused: by the venue table, its file and every input.
+constexpr int kVenueNameLimit = 31;
+
 struct Venue {
     FixedText<64> name;
     int32_t id = 0;

@@ -189,8 +189,8 @@ bool Tournament::setVenue(int index, std::string_view venueName, bool specialNee
     if (index < 0 || index >= kMaxVenues)
         return false;
     Venue& venue = venues[static_cast<std::size_t>(index)];
-    // Only names shorter than 32 characters are taken; a longer one leaves the old name.
-    if (venueName.size() < 32)
+    // A longer name leaves the old one.
+    if (venueName.size() <= static_cast<std::size_t>(kVenueNameLimit))
         venue.name.assignBytes(venueName);
     if (roundsDone == 0)
         venue.id = index;

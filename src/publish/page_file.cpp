@@ -1,10 +1,6 @@
 #include "publish/page_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "store/atomic_file.h"
 
 namespace palavrine {
 
@@ -12,27 +8,7 @@ namespace palavrine {
 // old page or the new one. Unlike them it is not synced to disk first: a page lost in a crash is
 // rewritten from the data files, and a publishing run writes dozens of pages.
 bool writePage(const std::string& path, std::string_view content) {
-    std::string temporary = path + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    bool written = true;
-    for (std::size_t done = 0; written && done < content.size();) {
-        const ssize_t count = ::write(fd, content.data() + done, content.size() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        written = count > 0;
-        if (written)
-            done += static_cast<std::size_t>(count);
-    }
-    written = ::close(fd) == 0 && written;
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
+    return writeFileAtomically(path, content, Durability::Unsynced);
 }
 
 } // namespace palavrine

@@ -1,5 +1,7 @@
 #include "publish/page_head.h"
 
+#include "store/paths.h"
+
 #include <array>
 
 namespace palavrine {
@@ -61,7 +63,7 @@ void WriteNavigation(std::string& page, bool inRoot, PageKind kind, int round, i
         if (isRoundPage(linked))
             page += roundPageFileName(linked, round);
         else
-            page += prefix + "Round " + std::to_string(count) + " - main/" + roundPageFileName(linked, count);
+            page += prefix + roundFolderName(count, "main") + "/" + roundPageFileName(linked, count);
         page += "'>";
         page += textOf(linked).label;
         page += "</a></td>";
@@ -72,7 +74,7 @@ void WriteNavigation(std::string& page, bool inRoot, PageKind kind, int round, i
         page += "<br><table border='1' cellspacing='0' cellpadding='2' width='100%'><tr>";
         for (int i = 1; i <= count; ++i) {
             const std::string number = std::to_string(i);
-            page += "<td><a href='" + prefix + "Round " + number + " - main/" + roundPageFileName(kind, i) +
+            page += "<td><a href='" + prefix + roundFolderName(i, "main") + "/" + roundPageFileName(kind, i) +
                     "'>Round " + number + "</a></td>";
         }
         page += "</tr></table>\n";

@@ -1,6 +1,7 @@
 #include "registration/import_text.h"
 
 #include "store/codepage.h"
+#include "store/text_lines.h"
 #include "store/xml_text.h"
 
 #include <vector>
@@ -11,21 +12,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr std::size_t kFieldLength = 128;
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
 
 // Splits at TAB. With `lastTakesRest` the last field runs to the end of the line, TABs included.
 std::vector<std::string_view> splitFields(std::string_view line, std::size_t fieldCount, bool lastTakesRest) {

@@ -16,11 +16,11 @@ bool writeAll(int fd, std::string_view content) {
     std::size_t left = content.size();
     while (left > 0) {
         ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+        if (written < 0 && errno == EINTR)
+            continue;
+        // Nothing written for a non-empty request would only repeat forever.
+        if (written <= 0)
             return false;
-        }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
@@ -29,7 +29,7 @@ bool writeAll(int fd, std::string_view content) {
 
 } // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view content) {
+bool writeFileAtomically(const std::string& path, std::string_view content, Durability durability) {
     std::string temporary = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0)
@@ -38,7 +38,7 @@ bool writeFileAtomically(const std::string& path, std::string_view content) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
-    bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, content) && (durability == Durability::Unsynced || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;

@@ -9,6 +9,7 @@
 #include "store/atomic_file.h"
 #include "store/number_scan.h"
 #include "store/paths.h"
+#include "store/text_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -68,19 +69,6 @@ bool appendDebateLines(std::string& out, const Debate& debate, int speakers) {
     return complete;
 }
 
-// The rest of the line at `pos` without its line end; `pos` moves to the start of the next line.
-std::string_view restOfLine(std::string_view text, std::size_t& pos) {
-    std::size_t end = text.find('\n', pos);
-    const std::size_t following = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos)
-        end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    pos = following;
-    return line;
-}
-
 std::string_view withoutLeadingBlanks(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && isBlank(text[start]))
@@ -101,7 +89,7 @@ class DebatesReader {
             return false;
         }
         tournament_.repeatless = std::clamp(repeatless, 0, kMaxRepeatless);
-        tournament_.motion = std::string(withoutLeadingBlanks(restOfLine(text_, pos_)));
+        tournament_.motion = std::string(withoutLeadingBlanks(nextLine(text_, pos_)));
         if (!tournament_.createDebates(count)) {
             tournament_.debatesLoaded = false;
             return false;

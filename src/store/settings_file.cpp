@@ -5,6 +5,7 @@
 #include "model/tournament.h"
 #include "store/atomic_file.h"
 #include "store/number_scan.h"
+#include "store/text_lines.h"
 
 #include <algorithm>
 #include <string_view>
@@ -25,19 +26,11 @@ bool startsWith(std::string_view line, std::string_view prefix) {
 
 // Splits `content` into lines, each cut to the longest line the format allows.
 std::vector<std::string_view> settingsLines(std::string_view content) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string_view::npos)
-            end = content.size();
-        std::string_view line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    std::vector<std::string_view> lines = splitLines(content);
+    for (std::string_view& line : lines) {
         // Text after a zero byte was never part of the value.
         line = line.substr(0, line.find('\0'));
-        lines.push_back(line.substr(0, kMaxLineLength));
-        start = end + 1;
+        line = line.substr(0, kMaxLineLength);
     }
     return lines;
 }

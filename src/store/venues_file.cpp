@@ -5,6 +5,7 @@
 #include "store/atomic_file.h"
 #include "store/number_scan.h"
 #include "store/paths.h"
+#include "store/text_lines.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,11 +17,8 @@ namespace {
 
 // Longer lines are cut; what follows up to the line end belongs to the same venue.
 constexpr std::size_t kMaxLineLength = 1022;
-// Longer names leave the slot's previous name in place.
-constexpr std::size_t kMaxVenueNameLength = 31;
-constexpr std::string_view kSpecialNeedsMark = "[SN]";
 
-// Splits `content` into lines ending in LF or CR LF; a last line without a line end still counts.
+// The lines of the venues file one by one, each cut to the longest line the format allows.
 class LineReader {
   public:
     explicit LineReader(std::string_view content) : content_(content) {}
@@ -28,16 +26,9 @@ class LineReader {
     bool next(std::string_view& line) {
         if (pos_ >= content_.size())
             return false;
-        std::size_t end = content_.find('\n', pos_);
-        std::size_t following = end == std::string_view::npos ? content_.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = content_.size();
-        line = content_.substr(pos_, end - pos_);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        line = nextLine(content_, pos_);
         if (line.size() > kMaxLineLength)
             line = line.substr(0, kMaxLineLength);
-        pos_ = following;
         return true;
     }
 
@@ -53,13 +44,16 @@ void readVenueLine(Venue& slot, std::string_view line, int32_t id) {
     while (nameStart < line.size() && isBlank(line[nameStart]))
         ++nameStart;
     std::string_view rest = line.substr(nameStart);
-    slot.specialNeeds = rest.starts_with(kSpecialNeedsMark);
+    // The mark is taken without its blank: any one character may separate it from the name.
+    const std::string_view mark = kSpecialNeedsMark.substr(0, kSpecialNeedsMark.size() - 1);
+    slot.specialNeeds = rest.starts_with(mark);
     if (slot.specialNeeds) {
         // The mark and one separating character; a mark at the line end leaves no name.
-        const std::size_t skip = kSpecialNeedsMark.size() + 1;
+        const std::size_t skip = mark.size() + 1;
         rest = rest.substr(std::min(skip, rest.size()));
     }
-    if (rest.size() <= kMaxVenueNameLength)
+    // Longer names leave the slot's previous name in place.
+    if (rest.size() <= static_cast<std::size_t>(kVenueNameLimit))
         slot.name.assignBytes(rest);
     slot.id = id;
 }
@@ -75,7 +69,9 @@ bool writeVenues(const Tournament& tournament, const std::string& path, bool for
     for (int index = 0; index < count; ++index) {
         const Venue& venue = tournament.venues[static_cast<std::size_t>(index)];
         content += std::to_string(venue.id);
-        content += venue.specialNeeds ? " [SN] " : " ";
+        content += " ";
+        if (venue.specialNeeds)
+            content += kSpecialNeedsMark;
         content += venue.name.view();
         content += "\r\n";
     }

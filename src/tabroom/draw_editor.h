@@ -6,6 +6,7 @@
 // The window only renders this and forwards the user's actions; every change goes straight into the
 // tournament's current round and nothing is saved before OK.
 
+#include "store/venues_file.h"
 #include "tabroom/draw_edits.h"
 
 #include <array>
@@ -32,7 +33,7 @@ inline constexpr const char* kAvoidCollisionsCaption =
 inline constexpr std::string_view kMissingMarker = "! ---"; // no venue or no team in this place
 inline constexpr std::string_view kConflictMarker = "! ";   // adjudicator in conflict with a team
 inline constexpr std::string_view kSpecialMarker = "S! ";   // special needs outside a special-needs venue
-inline constexpr std::string_view kSpecialVenueMarker = "[SN] ";
+inline constexpr std::string_view kSpecialVenueMarker = kSpecialNeedsMark;
 
 // Columns of the round overview grid.
 inline constexpr int kVenueColumn = 0;

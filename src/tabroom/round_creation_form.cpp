@@ -3,6 +3,7 @@
 #include "draw/draw_counts.h"
 #include "draw/standings.h"
 #include "model/tournament.h"
+#include "store/venues_file.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void RoundCreationForm::prepare(Tournament& tournament) {
     venueItems.clear();
     for (int index = 0; index < tournament.venueCount && index < kMaxVenues; ++index) {
         const Venue& venue = tournament.venues[static_cast<std::size_t>(index)];
-        venueItems.push_back((venue.specialNeeds ? kSpecialNeedsPrefix : "") + venue.name.str());
+        venueItems.push_back((venue.specialNeeds ? std::string(kSpecialNeedsMark) : "") + venue.name.str());
     }
     venueSelected.assign(venueItems.size(), false);
     knockout.checked = tournament.knockout;

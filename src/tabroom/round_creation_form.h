@@ -40,7 +40,6 @@ inline constexpr const char* kStatusGroup = " Status report ";
 inline constexpr const char* kDebatingTeamsLabel = "Debating/active teams: best";
 inline constexpr const char* kCommentLabel = "Comment:";
 inline constexpr const char* kReportMark = ">";
-inline constexpr const char* kSpecialNeedsPrefix = "[SN] ";
 inline constexpr int kRankToleranceMinimum = 1;
 inline constexpr int kRankToleranceMaximum = 20;
 inline constexpr int kBubblePositionMaximum = 4;

@@ -15,8 +15,6 @@ namespace palavrine {
 
 namespace {
 
-constexpr std::string_view kSpecialNeedsMark = "[SN] ";
-
 bool isControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7f;

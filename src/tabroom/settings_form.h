@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/records.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +26,6 @@ inline constexpr const char* kSettingsNotes =
     "afterwards, with no option to powerpair inside brackets ";
 inline constexpr const char* kUnnamedVenue = "unnamed";
 inline constexpr const char* kBlankTournamentName = "Please enter a name for the tournament.";
-// Venue names longer than this are not taken by the venue table.
-inline constexpr int kVenueNameLimit = 31;
 
 // A venue as the dialog lists it.
 struct VenueLine {
