@@ -177,7 +177,7 @@ bool readAdjudicators(Tournament& tournament, const std::string& path, Prompter&
     XmlParseError error;
     const bool parsed = parseXml(content, reader, error);
     if (!parsed)
-        prompter.tell(kErrorTitle, readErrorMessage(path, error.text, error.line));
+        prompter.tell(kErrorTitle, readErrorMessage(tournament.relativePath(path), error.text, error.line));
     // The adjudicators completed before an error stay; one cut off by it does not.
     tournament.adjudicators.resize(static_cast<std::size_t>(reader.completed()));
     tournament.adjudicatorsLoaded = parsed;

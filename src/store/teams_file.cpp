@@ -318,7 +318,7 @@ bool readTeams(Tournament& tournament, const std::string& path, Prompter& prompt
     XmlParseError error;
     const bool parsed = parseXml(content, reader, error);
     if (!parsed) {
-        prompter.tell(kErrorTitle, readErrorMessage(path, error.text, error.line));
+        prompter.tell(kErrorTitle, readErrorMessage(tournament.relativePath(path), error.text, error.line));
         // Half a team list would pass for a whole one; a damaged file gives none.
         tournament.clearTeams();
     }

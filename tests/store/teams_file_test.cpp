@@ -1,6 +1,7 @@
 #include "store/teams_file.h"
 
 #include "model/tournament.h"
+#include "store/adjudicators_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -348,6 +349,35 @@ TEST(ReadTeams, AMalformedFileIsReportedAndLeavesNoTeams) {
     folder.write("Data/teams2-main.xml", teamsXml("<team ident=\"2\"/>\n"));
     EXPECT_TRUE(readTeams(tournament, "Data/teams2-main.xml", prompter));
     EXPECT_EQ(tournament.teamCount(), 1);
+}
+
+TEST(ReadTeams, MessagesNameTheFileAsTheTournamentSeesIt) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::string damaged = "<?xml version='1.0' encoding='utf-8'?>\r\n<round>\r\n<team>\r\n</round>\r\n";
+    folder.write("Data/teams2-main.xml", damaged);
+    folder.write("Data/adjudicators2-main.xml", damaged);
+    elsewhere.write("teams.xml", damaged);
+    const struct {
+        bool teams;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {true, "Data/teams2-main.xml", "Data/teams2-main.xml"},
+        {true, folder.file("Data/teams2-main.xml"), "Data/teams2-main.xml"},
+        {false, folder.file("Data/adjudicators2-main.xml"), "Data/adjudicators2-main.xml"},
+        {true, elsewhere.file("teams.xml"), elsewhere.file("teams.xml")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Tournament tournament;
+        prepare(tournament, folder);
+        ScriptedPrompter prompter;
+        EXPECT_FALSE(c.teams ? readTeams(tournament, c.path, prompter)
+                             : readAdjudicators(tournament, c.path, prompter));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, "While reading " + c.shown + ":\n\nmismatched tag at line 4\n");
+    }
 }
 
 TEST(ReadTeams, RefusesFilesBeyondTheFormatAsDamaged) {
