@@ -1,7 +1,6 @@
 #include "form_enter_round_results.h"
 
 #include "ansi_text.h"
-#include "draw/random_source.h"
 #include "model/tournament.h"
 
 #include <QCheckBox>
@@ -359,7 +358,7 @@ void TFormEnterRoundResults::markSubstitute(bool substituted) {
 }
 
 void TFormEnterRoundResults::randomise() {
-    if (!m_form.randomise(palavrine::programRandomSource()))
+    if (!m_form.randomise(*m_random))
         return;
     rebuildDebatesList();
     showForm();

@@ -6,7 +6,6 @@
 #include "progress_window.h"
 
 #include "adjudication/allocation.h"
-#include "draw/random_source.h"
 #include "model/tournament.h"
 #include "tabroom/rounds.h"
 
@@ -63,6 +62,7 @@ TFormRoundCreation::TFormRoundCreation(palavrine::Tournament& tournament, palavr
       m_runDialog([](QDialog& dialog) { return dialog.exec(); }),
       // A sibling rather than a child: the two windows name their buttons alike.
       m_drawEditor(std::make_unique<TFormNextDebates>(tournament, prompter, parent)) {
+    m_drawEditor->editor().setRandomSource(*m_random);
     setObjectName(QStringLiteral("FormRoundCreation"));
     setWindowTitle(latin(palavrine::kRoundCreationCaption));
 
@@ -163,11 +163,11 @@ QWidget* TFormRoundCreation::createPairingGroup() {
         showForm();
     });
     connect(m_bubbleBox, &QCheckBox::clicked, this, [this](bool checked) {
-        m_form.setBubble(checked);
+        m_form.setBubble(m_tournament, checked);
         showForm();
     });
     connect(m_bubbleCount, &QSpinBox::valueChanged, this, [this](int position) {
-        m_form.setBubblePosition(position);
+        m_form.setBubblePosition(m_tournament, position);
         showForm();
     });
 
@@ -206,9 +206,9 @@ QWidget* TFormRoundCreation::createGeneralGroup() {
         named(new QCheckBox(latin(palavrine::kLocalAdjudicationCaption)), "LocalAdjudicationBox");
     m_knockout = named(new QCheckBox(latin(palavrine::kKnockoutCaption)), "KnockoutBox");
     connect(m_avoidLocalMatches, &QCheckBox::clicked, this,
-            [this](bool checked) { m_form.avoidLocalMatches.checked = checked; });
+            [this](bool checked) { m_form.setAvoidLocalMatches(m_tournament, checked); });
     connect(m_localAdjudication, &QCheckBox::clicked, this, [this](bool checked) {
-        m_form.setLocalAdjudication(checked);
+        m_form.setLocalAdjudication(m_tournament, checked);
         m_drawEditor->setAvoidCollisions(checked);
     });
     connect(m_knockout, &QCheckBox::clicked, this,
@@ -259,8 +259,17 @@ void TFormRoundCreation::prepare() {
     showForm();
 }
 
+bool TFormRoundCreation::avoidsLocalAdjudication() const {
+    return m_tournament.drawOptions.avoidLocalAdjudication;
+}
+
+void TFormRoundCreation::setRandomSource(palavrine::RandomSource& random) {
+    m_random = &random;
+    m_drawEditor->editor().setRandomSource(random);
+}
+
 void TFormRoundCreation::setBreakSizePosition(int position) {
-    m_form.setBubblePosition(position);
+    m_form.setBubblePosition(m_tournament, position);
     showForm();
 }
 
@@ -317,10 +326,10 @@ void TFormRoundCreation::createDraw() {
     {
         ProgressWindow progress(this);
         drawn = m_form.createDraw(
-            m_tournament, palavrine::programRandomSource(), *m_prompter,
-            [&progress](palavrine::Tournament& tournament, bool allowLocalAdjudication) {
+            m_tournament, *m_random, *m_prompter,
+            [this, &progress](palavrine::Tournament& tournament, bool allowLocalAdjudication) {
                 palavrine::allocateAdjudicators(tournament, allowLocalAdjudication, progress.reporter(),
-                                                palavrine::programRandomSource());
+                                                *m_random);
             });
     }
     if (!drawn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/random_source.h"
 #include "tabroom/round_creation_form.h"
 
 #include <QDialog>
@@ -38,6 +39,9 @@ class TFormRoundCreation : public QDialog {
     ~TFormRoundCreation() override;
 
     void setPrompter(palavrine::Prompter& prompter);
+    // The draws and the draw editor's reallocations take their random choices from `random`, which the
+    // caller seeds; until it is set, from the dialog's own source.
+    void setRandomSource(palavrine::RandomSource& random);
     // Shows the draw editor after a draw; tests replace it to fill and accept that window.
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
@@ -47,7 +51,7 @@ class TFormRoundCreation : public QDialog {
     void setBreakSizePosition(int position);
     // "Avoid same-institution adjudication": also the draw editor's collision box and the rule of a
     // later "Assign adjudicators".
-    bool avoidsLocalAdjudication() const { return m_form.localAdjudication.checked; }
+    bool avoidsLocalAdjudication() const;
     const palavrine::RoundCreationForm& form() const { return m_form; }
     // "Next round's debates", whose collision box follows "Avoid same-institution adjudication".
     TFormNextDebates& drawEditor() { return *m_drawEditor; }
@@ -66,6 +70,8 @@ class TFormRoundCreation : public QDialog {
 
     palavrine::Tournament& m_tournament;
     palavrine::Prompter* m_prompter;
+    palavrine::RandomSource m_ownRandom;
+    palavrine::RandomSource* m_random = &m_ownRandom;
     palavrine::RoundCreationForm m_form;
     DialogRunner m_runDialog;
     std::unique_ptr<TFormNextDebates> m_drawEditor;
