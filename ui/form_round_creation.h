@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BreakSizeSpinBox;
 class QCheckBox;
@@ -61,6 +62,8 @@ class TFormRoundCreation : public QDialog {
     void createDraw();
 
   private:
+    // A check box of the option table (drawSwitches), named `control`: it shows and sets its choice.
+    QCheckBox* switchBox(const char* caption, const char* control);
     QWidget* createVenueGroup();
     QWidget* createPairingGroup();
     QWidget* createGeneralGroup();
@@ -79,6 +82,7 @@ class TFormRoundCreation : public QDialog {
     QListWidget* m_venueSelect = nullptr;
     QFrame* m_pairingMode = nullptr;
     QRadioButton* m_preserveBrackets = nullptr;
+    std::vector<QCheckBox*> m_switches;
     QCheckBox* m_powerInBrackets = nullptr;
     QCheckBox* m_optimizePullups = nullptr;
     QRadioButton* m_toleranceMode = nullptr;

@@ -3,8 +3,6 @@
 #include "model/tournament.h"
 #include "tabroom/round_creation_form.h"
 
-#include <algorithm>
-
 namespace palavrine {
 
 namespace {
