@@ -70,10 +70,10 @@ TFormMain::TFormMain(palavrine::Tournament& tournament, QWidget* parent)
       m_existingDebatesQuestion(m_ownExistingDebatesQuestion.get()),
       // Not a child of the window: its controls carry the same names as the window's break controls.
       m_roundCreation(std::make_unique<TFormRoundCreation>(tournament, *m_prompter)) {
-    setObjectName(QStringLiteral("FormMain"));
     // Random results before the first draw also differ from one run to the next.
     m_random.Seed(palavrine::clockSeed());
     m_roundCreation->setRandomSource(m_random);
+    setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Palavrine"));
     createActions();
     createMenus();

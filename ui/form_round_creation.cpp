@@ -253,10 +253,6 @@ void TFormRoundCreation::prepare() {
     showForm();
 }
 
-bool TFormRoundCreation::avoidsLocalAdjudication() const {
-    return m_tournament.drawOptions.avoidLocalAdjudication;
-}
-
 void TFormRoundCreation::setRandomSource(palavrine::RandomSource& random) {
     m_random = &random;
     m_drawEditor->editor().setRandomSource(random);

@@ -50,9 +50,6 @@ class TFormRoundCreation : public QDialog {
     void prepare();
     // The main window's break size, copied to the bubble pairing's controls.
     void setBreakSizePosition(int position);
-    // "Avoid same-institution adjudication": also the draw editor's collision box and the rule of a
-    // later "Assign adjudicators".
-    bool avoidsLocalAdjudication() const;
     const palavrine::RoundCreationForm& form() const { return m_form; }
     // "Next round's debates", whose collision box follows "Avoid same-institution adjudication".
     TFormNextDebates& drawEditor() { return *m_drawEditor; }
