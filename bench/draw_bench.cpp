@@ -82,7 +82,9 @@ void BM_PowerPairing512TeamsAfter8Rounds(benchmark::State& state) {
         applyResults(tournament, generator, strength);
     }
 
-    options.bracketsMode = state.range(0) != 0;
+    options.pairing = state.range(0) != 0 ? palavrine::PairingChoice::PreserveBrackets
+                                          : palavrine::PairingChoice::Positioned;
+    options.tolerance = 0;
     uint32_t seed = 0;
     for (auto _ : state) {
         random.Seed(++seed);

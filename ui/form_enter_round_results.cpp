@@ -359,7 +359,7 @@ void TFormEnterRoundResults::markSubstitute(bool substituted) {
 }
 
 void TFormEnterRoundResults::randomise() {
-    if (!m_form.randomise(palavrine::programRandomSource()))
+    if (!m_form.randomise(*m_random))
         return;
     rebuildDebatesList();
     showForm();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/random_source.h"
 #include "tabroom/results_form.h"
 
 #include <QDialog>
@@ -32,6 +33,9 @@ class TFormEnterRoundResults : public QDialog {
     QLineEdit* rankEdit() const { return m_rankEdit; }
     QLineEdit* speakerPointsEdit() const { return m_speakerPointsEdit; }
     QListWidget* teamMembers() const { return m_teamMembers; }
+    // "Randomise" takes its numbers from `random`, which the caller seeds; until it is set, from the
+    // window's own source.
+    void setRandomSource(palavrine::RandomSource& random) { m_random = &random; }
 
   public slots:
     void randomise();
@@ -66,6 +70,8 @@ class TFormEnterRoundResults : public QDialog {
 
     palavrine::Tournament& m_tournament;
     palavrine::ResultsForm m_form;
+    palavrine::RandomSource m_ownRandom;
+    palavrine::RandomSource* m_random = &m_ownRandom;
 
     QListWidget* m_debatesList;
     QCheckBox* m_showAdjudicators;

@@ -1,5 +1,7 @@
 #include "form_initialisation.h"
 
+#include "tabroom/new_tournament.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,16 +10,16 @@
 
 TFormInitialisation::TFormInitialisation(const std::vector<palavrine::TemplateCopy>& copies, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Tournament initialisation..."));
+    setWindowTitle(QString::fromLatin1(palavrine::kInitialisationCaption));
 
-    auto* intro = new QLabel(
-        QStringLiteral("Copy office files from Palavrine program folder into tournament folder: "));
+    auto* intro = new QLabel(QString::fromLatin1(palavrine::kInitialisationIntro));
     auto* lines = new QGridLayout;
     lines->setColumnStretch(2, 1);
     int row = 0;
     for (const palavrine::TemplateCopy& copy : copies) {
         auto* label = new QLabel(QString::fromStdString(copy.label));
-        auto* outcome = new QLabel(copy.copied ? QStringLiteral("success") : QStringLiteral("failed"));
+        auto* outcome =
+            new QLabel(QString::fromLatin1(copy.copied ? palavrine::kCopySucceeded : palavrine::kCopyFailed));
         outcome->setObjectName(QStringLiteral("CopyOutcome%1").arg(row));
         outcome->setStyleSheet(copy.copied ? QStringLiteral("color: green") : QStringLiteral("color: red"));
         lines->addWidget(label, row, 0);

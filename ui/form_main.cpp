@@ -27,6 +27,7 @@
 #include "tabroom/round_creation.h"
 #include "tabroom/round_loading.h"
 #include "tabroom/settings_form.h"
+#include "tabroom/status_report.h"
 #include "tabroom/status_text.h"
 
 #include <QAction>
@@ -70,6 +71,9 @@ TFormMain::TFormMain(palavrine::Tournament& tournament, QWidget* parent)
       m_existingDebatesQuestion(m_ownExistingDebatesQuestion.get()),
       // Not a child of the window: its controls carry the same names as the window's break controls.
       m_roundCreation(std::make_unique<TFormRoundCreation>(tournament, *m_prompter)) {
+    // Random results before the first draw also differ from one run to the next.
+    m_random.Seed(palavrine::clockSeed());
+    m_roundCreation->setRandomSource(m_random);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Palavrine"));
     createActions();
@@ -164,11 +168,11 @@ QWidget* TFormMain::createStatusGroup() {
     m_choosePositionButton = commandButton("ButtonChoosePosition", "Select other round");
     connect(m_choosePositionButton, &QPushButton::clicked, this, &TFormMain::chooseRound);
 
-    grid->addWidget(new QLabel(QStringLiteral("Tournament name:")), 0, 1);
+    grid->addWidget(new QLabel(QString::fromLatin1(palavrine::kTournamentNameLabel)), 0, 1);
     grid->addWidget(m_tournamentName, 0, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Active teams:")), 1, 1);
+    grid->addWidget(new QLabel(QString::fromLatin1(palavrine::kActiveTeamsLabel)), 1, 1);
     grid->addWidget(m_numberOfTeams, 1, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Current position:")), 2, 1);
+    grid->addWidget(new QLabel(QString::fromLatin1(palavrine::kCurrentPositionLabel)), 2, 1);
     grid->addWidget(m_currentPosition, 2, 2);
     grid->addWidget(m_choosePositionButton, 2, 3);
     grid->setColumnStretch(2, 1);
@@ -211,10 +215,10 @@ QWidget* TFormMain::createBreakGroup() {
     parameters->addStretch();
 
     auto* results = new QHBoxLayout;
-    results->addWidget(new QLabel(QStringLiteral("Breakpoint estimate:")));
+    results->addWidget(new QLabel(QString::fromLatin1(palavrine::kBreakpointEstimateLabel)));
     results->addWidget(m_breakpointEstimate);
     results->addSpacing(32);
-    results->addWidget(new QLabel(QStringLiteral("Relevant debates:")));
+    results->addWidget(new QLabel(QString::fromLatin1(palavrine::kRelevantDebatesLabel)));
     results->addWidget(m_relevantDebates);
     results->addStretch();
 
@@ -372,13 +376,14 @@ void TFormMain::enterResults() {
     // A cancelled window reloads the round, which throws the entries away.
     palavrine::enterResults(m_tournament, *m_prompter, [this] {
         TFormEnterRoundResults results(m_tournament, *m_prompter, this);
+        results.setRandomSource(m_random);
         return m_runDialog(results) == QDialog::Accepted;
     });
     refreshStatus();
 }
 
 void TFormMain::createOrEditRound() {
-    palavrine::programRandomSource().Seed(palavrine::clockSeed());
+    m_random.Seed(palavrine::clockSeed());
     m_roundCreation->setPrompter(*m_prompter);
     m_roundCreation->setDialogRunner(m_runDialog);
     bool made = false;
@@ -411,12 +416,11 @@ void TFormMain::assignAdjudicators() {
     m_roundCreation->setPrompter(*m_prompter);
     TFormNextDebates& editor = m_roundCreation->drawEditor();
     auto progress = std::make_unique<ProgressWindow>(this);
-    palavrine::assignAdjudicators(m_tournament, !m_roundCreation->avoidsLocalAdjudication(), *m_prompter,
-                                  progress->reporter(), [&] {
-                                      progress.reset();
-                                      editor.prepare();
-                                      return m_runDialog(editor) == QDialog::Accepted;
-                                  });
+    palavrine::assignAdjudicators(m_tournament, *m_prompter, progress->reporter(), m_random, [&] {
+        progress.reset();
+        editor.prepare();
+        return m_runDialog(editor) == QDialog::Accepted;
+    });
     refreshStatus();
 }
 

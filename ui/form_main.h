@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/random_source.h"
 #include "tabroom/shell.h"
 
 #include <QMainWindow>
@@ -90,6 +91,8 @@ class TFormMain : public QMainWindow {
     DialogRunner m_runDialog;
     std::unique_ptr<ExistingDebatesQuestion> m_ownExistingDebatesQuestion;
     ExistingDebatesQuestion* m_existingDebatesQuestion;
+    // The random source of the draws, allocations and random results made from this window.
+    palavrine::RandomSource m_random;
     std::unique_ptr<TFormRoundCreation> m_roundCreation;
 
     QLabel* m_tournamentName = nullptr;

@@ -63,6 +63,7 @@ TFormRoundCreation::TFormRoundCreation(palavrine::Tournament& tournament, palavr
       m_runDialog([](QDialog& dialog) { return dialog.exec(); }),
       // A sibling rather than a child: the two windows name their buttons alike.
       m_drawEditor(std::make_unique<TFormNextDebates>(tournament, prompter, parent)) {
+    m_drawEditor->editor().setRandomSource(*m_random);
     setObjectName(QStringLiteral("FormRoundCreation"));
     setWindowTitle(latin(palavrine::kRoundCreationCaption));
 
@@ -102,6 +103,16 @@ QWidget* TFormRoundCreation::createVenueGroup() {
     return m_venueSelect;
 }
 
+QCheckBox* TFormRoundCreation::switchBox(const char* caption, const char* control) {
+    auto* box = named(new QCheckBox(latin(caption)), control);
+    connect(box, &QCheckBox::clicked, this, [this, control](bool checked) {
+        m_form.setCheck(m_tournament, control, checked);
+        showForm();
+    });
+    m_switches.push_back(box);
+    return box;
+}
+
 QWidget* TFormRoundCreation::createPairingGroup() {
     // The second way of pairing has never had a function; the group only shows which one is used.
     m_pairingMode = named(new QFrame, "PairingMode");
@@ -118,8 +129,8 @@ QWidget* TFormRoundCreation::createPairingGroup() {
 
     m_preserveBrackets =
         named(new QRadioButton(latin(palavrine::kPreserveBracketsCaption)), "PreserveBrackets");
-    m_powerInBrackets = named(new QCheckBox(latin(palavrine::kPowerInBracketsCaption)), "PowerInBrackets");
-    m_optimizePullups = named(new QCheckBox(latin(palavrine::kOptimizePullupsCaption)), "OptimizePullups");
+    m_powerInBrackets = switchBox(palavrine::kPowerInBracketsCaption, "PowerInBrackets");
+    m_optimizePullups = switchBox(palavrine::kOptimizePullupsCaption, "OptimizePullups");
     m_toleranceMode = named(new QRadioButton(latin(palavrine::kToleranceCaption)), "ToleranceMode");
     m_rankTolerance = named(new QSpinBox, "UDTolerance");
     m_rankTolerance->findChild<QLineEdit*>()->setObjectName(QStringLiteral("RankTolerance"));
@@ -150,24 +161,16 @@ QWidget* TFormRoundCreation::createPairingGroup() {
             m_form.choose(m_tournament, choice);
             showForm();
         });
-    connect(m_powerInBrackets, &QCheckBox::clicked, this, [this](bool checked) {
-        m_form.setPowerInBrackets(m_tournament, checked);
-        showForm();
-    });
-    connect(m_optimizePullups, &QCheckBox::clicked, this, [this](bool checked) {
-        m_form.setOptimizePullups(m_tournament, checked);
-        showForm();
-    });
     connect(m_rankTolerance, &QSpinBox::valueChanged, this, [this](int value) {
         m_form.setRankTolerance(m_tournament, value);
         showForm();
     });
     connect(m_bubbleBox, &QCheckBox::clicked, this, [this](bool checked) {
-        m_form.setBubble(checked);
+        m_form.setBubble(m_tournament, checked);
         showForm();
     });
     connect(m_bubbleCount, &QSpinBox::valueChanged, this, [this](int position) {
-        m_form.setBubblePosition(position);
+        m_form.setBubblePosition(m_tournament, position);
         showForm();
     });
 
@@ -200,19 +203,11 @@ QWidget* TFormRoundCreation::createPairingGroup() {
 }
 
 QWidget* TFormRoundCreation::createGeneralGroup() {
-    m_avoidLocalMatches =
-        named(new QCheckBox(latin(palavrine::kAvoidLocalMatchesCaption)), "AvoidLocalMatches");
-    m_localAdjudication =
-        named(new QCheckBox(latin(palavrine::kLocalAdjudicationCaption)), "LocalAdjudicationBox");
-    m_knockout = named(new QCheckBox(latin(palavrine::kKnockoutCaption)), "KnockoutBox");
-    connect(m_avoidLocalMatches, &QCheckBox::clicked, this,
-            [this](bool checked) { m_form.avoidLocalMatches.checked = checked; });
-    connect(m_localAdjudication, &QCheckBox::clicked, this, [this](bool checked) {
-        m_form.setLocalAdjudication(checked);
-        m_drawEditor->setAvoidCollisions(checked);
-    });
-    connect(m_knockout, &QCheckBox::clicked, this,
-            [this](bool checked) { m_form.setKnockout(m_tournament, checked); });
+    m_avoidLocalMatches = switchBox(palavrine::kAvoidLocalMatchesCaption, "AvoidLocalMatches");
+    m_localAdjudication = switchBox(palavrine::kLocalAdjudicationCaption, "LocalAdjudicationBox");
+    m_knockout = switchBox(palavrine::kKnockoutCaption, "KnockoutBox");
+    connect(m_localAdjudication, &QCheckBox::clicked, this,
+            [this](bool checked) { m_drawEditor->setAvoidCollisions(checked); });
 
     auto* group = named(new QGroupBox(latin(palavrine::kGeneralGroup)), "GeneralOptions");
     auto* layout = new QVBoxLayout(group);
@@ -259,8 +254,13 @@ void TFormRoundCreation::prepare() {
     showForm();
 }
 
+void TFormRoundCreation::setRandomSource(palavrine::RandomSource& random) {
+    m_random = &random;
+    m_drawEditor->editor().setRandomSource(random);
+}
+
 void TFormRoundCreation::setBreakSizePosition(int position) {
-    m_form.setBubblePosition(position);
+    m_form.setBubblePosition(m_tournament, position);
     showForm();
 }
 
@@ -294,8 +294,8 @@ void TFormRoundCreation::showForm() {
         m_rankTolerance->setEnabled(form.rankToleranceEnabled);
         m_rankTolerance->setValue(form.rankTolerance);
     }
-    showCheck(m_powerInBrackets, form.powerInBrackets);
-    showCheck(m_optimizePullups, form.optimizePullups);
+    for (QCheckBox* box : m_switches)
+        showCheck(box, m_form.check(m_tournament, box->objectName().toStdString()));
     showCheck(m_bubbleBox, form.bubble);
     m_bubbleUnit->setEnabled(form.bubble.enabled);
     {
@@ -303,9 +303,6 @@ void TFormRoundCreation::showForm() {
         m_bubbleCount->setEnabled(form.bubbleCountEnabled);
         m_bubbleCount->setValue(form.bubblePosition);
     }
-    showCheck(m_avoidLocalMatches, form.avoidLocalMatches);
-    showCheck(m_localAdjudication, form.localAdjudication);
-    showCheck(m_knockout, form.knockout);
     m_branchName->setText(fromAnsi(form.branchName));
     m_debatingTeams->setText(QString::fromStdString(form.debatingTeams));
     m_statusReport->setText(latin(form.statusReport));
@@ -317,10 +314,10 @@ void TFormRoundCreation::createDraw() {
     {
         ProgressWindow progress(this);
         drawn = m_form.createDraw(
-            m_tournament, palavrine::programRandomSource(), *m_prompter,
-            [&progress](palavrine::Tournament& tournament, bool allowLocalAdjudication) {
+            m_tournament, *m_random, *m_prompter,
+            [this, &progress](palavrine::Tournament& tournament, bool allowLocalAdjudication) {
                 palavrine::allocateAdjudicators(tournament, allowLocalAdjudication, progress.reporter(),
-                                                palavrine::programRandomSource());
+                                                *m_random);
             });
     }
     if (!drawn) {

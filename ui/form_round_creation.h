@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/random_source.h"
 #include "tabroom/round_creation_form.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BreakSizeSpinBox;
 class QCheckBox;
@@ -38,6 +40,9 @@ class TFormRoundCreation : public QDialog {
     ~TFormRoundCreation() override;
 
     void setPrompter(palavrine::Prompter& prompter);
+    // The draws and the draw editor's reallocations take their random choices from `random`, which the
+    // caller seeds; until it is set, from the dialog's own source.
+    void setRandomSource(palavrine::RandomSource& random);
     // Shows the draw editor after a draw; tests replace it to fill and accept that window.
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
@@ -45,9 +50,6 @@ class TFormRoundCreation : public QDialog {
     void prepare();
     // The main window's break size, copied to the bubble pairing's controls.
     void setBreakSizePosition(int position);
-    // "Avoid same-institution adjudication": also the draw editor's collision box and the rule of a
-    // later "Assign adjudicators".
-    bool avoidsLocalAdjudication() const { return m_form.localAdjudication.checked; }
     const palavrine::RoundCreationForm& form() const { return m_form; }
     // "Next round's debates", whose collision box follows "Avoid same-institution adjudication".
     TFormNextDebates& drawEditor() { return *m_drawEditor; }
@@ -57,6 +59,8 @@ class TFormRoundCreation : public QDialog {
     void createDraw();
 
   private:
+    // A check box of the option table (drawSwitches), named `control`: it shows and sets its choice.
+    QCheckBox* switchBox(const char* caption, const char* control);
     QWidget* createVenueGroup();
     QWidget* createPairingGroup();
     QWidget* createGeneralGroup();
@@ -66,6 +70,8 @@ class TFormRoundCreation : public QDialog {
 
     palavrine::Tournament& m_tournament;
     palavrine::Prompter* m_prompter;
+    palavrine::RandomSource m_ownRandom;
+    palavrine::RandomSource* m_random = &m_ownRandom;
     palavrine::RoundCreationForm m_form;
     DialogRunner m_runDialog;
     std::unique_ptr<TFormNextDebates> m_drawEditor;
@@ -73,6 +79,7 @@ class TFormRoundCreation : public QDialog {
     QListWidget* m_venueSelect = nullptr;
     QFrame* m_pairingMode = nullptr;
     QRadioButton* m_preserveBrackets = nullptr;
+    std::vector<QCheckBox*> m_switches;
     QCheckBox* m_powerInBrackets = nullptr;
     QCheckBox* m_optimizePullups = nullptr;
     QRadioButton* m_toleranceMode = nullptr;

@@ -5,6 +5,10 @@
 #include <iosfwd>
 #include <vector>
 
+namespace palavrine {
+struct CommandOutcome;
+}
+
 namespace palavrine::cli {
 
 class CliPrompter;
@@ -28,6 +32,9 @@ struct CliCommand {
 
 // Prints "palavrine-cli NAME: reason" and the hint to the command's help; returns kExitUsage.
 int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string& reason);
+// Prints "palavrine-cli COMMAND: reason" for a refusal with a reason (one without has been told through
+// the prompter); returns kExitFailure.
+int printRefusal(const CommandOutcome& outcome, CliContext& context, const std::string& command);
 
 // The commands, in the order the program's help lists them.
 const std::vector<CliCommand>& cliCommands();

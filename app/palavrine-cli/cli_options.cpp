@@ -1,5 +1,7 @@
 #include "cli_options.h"
 
+#include "tabroom/draw_option_table.h"
+
 #include <algorithm>
 
 namespace palavrine::cli {
@@ -139,10 +141,7 @@ std::string commandHelp(const CommandSyntax& syntax) {
 }
 
 bool parseWhole(const std::string& text, long long minimum, long long maximum, long long& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 12)
-        return false;
-    value = std::stoll(text);
-    return value >= minimum && value <= maximum;
+    return readWholeNumber(text, minimum, maximum, value);
 }
 
 bool parseSeed(const std::string& text, uint32_t& seed) {

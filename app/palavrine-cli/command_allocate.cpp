@@ -1,18 +1,18 @@
-// palavrine-cli allocate: allocates the adjudicators of the drawn current round afresh, saves the round
-// as the draw editor's OK does and prints it.
+// palavrine-cli allocate: "Assign adjudicators" on the drawn current round, with the draw editor's OK
+// given, and the draw printed.
 #include "cli_command.h"
 #include "cli_prompter.h"
 #include "draw_edit_session.h"
+#include "draw_flag_options.h"
 #include "draw_listing.h"
+#include "round_pages_report.h"
 
 #include "adjudication/allocation.h"
 #include "model/random_source.h"
 #include "model/tournament.h"
-#include "publish/page_head.h"
-#include "store/paths.h"
+#include "tabroom/advance_round.h"
 #include "tabroom/assign_adjudicators.h"
-#include "tabroom/round_creation.h"
-#include "tabroom/save_round.h"
+#include "tabroom/round_commands.h"
 
 #include <ostream>
 
@@ -21,30 +21,26 @@ namespace palavrine::cli {
 namespace {
 
 int runAllocate(const ParsedArguments& arguments, CliContext& context) {
-    uint32_t seed = 0;
-    const bool seeded = arguments.has("--seed");
-    if (seeded && !parseSeed(arguments.value("--seed"), seed))
+    std::optional<uint32_t> seed;
+    if (arguments.has("--seed") && !parseSeed(arguments.value("--seed"), seed.emplace()))
         return usageError(allocateCommand().syntax, context.err, kSeedProblem);
 
     Tournament tournament;
     DrawEditSession session("allocate", tournament, context);
     if (!session.open(arguments.positionals[0]))
         return kExitFailure;
+    if (const std::string problem = applyDrawFlags(tournament, givenDrawFlags(arguments, true), true);
+        !problem.empty())
+        return usageError(allocateCommand().syntax, context.err, problem);
 
-    if (!seeded) {
-        seed = clockSeed();
-        context.err << "palavrine-cli allocate: seed " << seed << "\n";
-    }
-    RandomSource& random = programRandomSource();
-    random.Seed(seed);
-    allocateAdjudicators(tournament, arguments.has("--allow-local-adjudication"), {}, random);
-    if (!saveDrawnRound(tournament, tournament.motion, context.prompter))
+    RandomSource random;
+    const uint32_t seedTaken = seedRandom(random, seed);
+    if (!seed)
+        context.err << "palavrine-cli allocate: seed " << seedTaken << "\n";
+    RepublishReport pages;
+    if (assignAdjudicators(tournament, context.prompter, {}, random, {}, &pages) != AssignOutcome::Saved)
         return kExitFailure;
-    // As "Assign adjudicators" does: only the debates page shows the panels.
-    if (!writeCurrentDebatesPage(tournament))
-        context.err << "palavrine-cli allocate: could not write '"
-                    << roundFolderName(tournament.roundsDone + 1, tournament.branch.view()) << "/"
-                    << roundPageFileName(PageKind::Debates, tournament.roundsDone + 1) << "'\n";
+    printRepublishReport(pages, context, "allocate");
     printDraw(context.out, tournament);
     return kExitSuccess;
 }
@@ -56,10 +52,9 @@ CliCommand allocateCommand() {
     command.syntax.name = "allocate";
     command.syntax.summary = "allocate the drawn round's adjudicators again, save and print the draw";
     command.syntax.arguments = {"PATH.trm"};
-    command.syntax.options = {
-        {"--seed", "N", "seed of the allocation (default: the clock)", false},
-        {"--allow-local-adjudication", "", "clear the \"Avoid same-institution adjudication\" box", false},
-    };
+    command.syntax.options = {{"--seed", "N", "seed of the allocation (default: the clock)", false}};
+    for (OptionSyntax& option : drawFlagOptions(true))
+        command.syntax.options.push_back(std::move(option));
     command.syntax.description =
         std::string("Replaces every panel of the current round by a fresh allocation, as \"Assign\n"
                     "adjudicators\" does, including panels changed by hand, and saves the round with its\n"

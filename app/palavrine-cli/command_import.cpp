@@ -5,11 +5,11 @@
 #include "cli_prompter.h"
 
 #include "model/tournament.h"
-#include "registration/data_import.h"
 #include "registration/import_comparison.h"
 #include "store/atomic_file.h"
 #include "tabroom/accept_import.h"
 #include "tabroom/lifecycle.h"
+#include "tabroom/round_commands.h"
 
 #include <istream>
 #include <iterator>
@@ -18,8 +18,6 @@
 namespace palavrine::cli {
 
 namespace {
-
-enum class ImportKind { Teams, Adjudicators };
 
 bool readText(const std::string& file, std::istream& in, std::string& text) {
     if (file != "-")
@@ -42,7 +40,6 @@ void printComparison(std::ostream& out, const ImportComparison& comparison) {
 
 int runImport(ImportKind kind, const ParsedArguments& arguments, CliContext& context) {
     const std::string& file = arguments.positionals[1];
-    const char* records = kind == ImportKind::Teams ? "teams" : "adjudicators";
     std::string text;
     if (!readText(file, context.in, text)) {
         context.err << "palavrine-cli: could not read '" << file << "'\n";
@@ -51,22 +48,14 @@ int runImport(ImportKind kind, const ParsedArguments& arguments, CliContext& con
     Tournament tournament;
     if (!openTournament(tournament, arguments.positionals[0], context.prompter))
         return kExitFailure;
-
-    Tournament imported;
-    const bool read = kind == ImportKind::Teams
-                          ? importTeamText(tournament, imported, text, context.prompter)
-                          : importAdjudicatorText(tournament, imported, text, context.prompter);
-    if (!read)
-        return kExitFailure;
-    const int count = kind == ImportKind::Teams ? imported.teamCount() : imported.adjudicatorCount();
-    if (count == 0) {
-        context.err << "palavrine-cli: no " << records << " found in '" << file << "'; nothing was written\n";
-        return kExitFailure;
-    }
-    printComparison(context.out, kind == ImportKind::Teams ? compareTeams(tournament, imported)
-                                                           : compareAdjudicators(tournament, imported));
     CliPrompter confirming(context.err, true);
-    return acceptImport(tournament, imported, confirming) ? kExitSuccess : kExitFailure;
+    ImportComparison comparison;
+    const CommandOutcome imported =
+        importRegistration(tournament, kind, text, file, context.prompter, confirming, comparison);
+    printComparison(context.out, comparison);
+    if (!imported && !imported.reason.empty())
+        context.err << "palavrine-cli: " << imported.reason << "\n";
+    return imported ? kExitSuccess : kExitFailure;
 }
 
 int runImportTeams(const ParsedArguments& arguments, CliContext& context) {

@@ -4,8 +4,8 @@
 #include "draw_edit_session.h"
 #include "draw_listing.h"
 
-#include "adjudication/panel_moves.h"
 #include "model/tournament.h"
+#include "tabroom/hand_corrections.h"
 
 namespace palavrine::cli {
 
@@ -18,19 +18,11 @@ int runMoveAdjudicator(const ParsedArguments& arguments, CliContext& context) {
     DrawEditSession session("move-adjudicator", tournament, context);
     if (!session.open(arguments.positionals[0]))
         return kExitFailure;
-    const std::string& name = arguments.positionals[1];
-    const std::string venueName = arguments.value("--to");
-    const int adjudicator = session.findAdjudicator(name);
-    const int venue = adjudicator < 0 ? -1 : session.findVenue(venueName);
-    if (venue < 0)
-        return kExitFailure;
-    const int debate = session.debateOfVenue(venue);
-    if (debate < 0)
-        return session.refuse("'" + venueName + "' hosts no debate of this round");
-    if (!canMoveAdjudicator(tournament, adjudicator, debate, !arguments.has("--allow-collisions")))
-        return session.refuse("'" + name + "' is in conflict with a team in '" + venueName +
-                              "'; --allow-collisions places the adjudicator there anyway");
-    moveAdjudicator(tournament, adjudicator, debate);
+    const CommandOutcome moved = moveAdjudicatorNamed(
+        tournament, arguments.positionals[1], arguments.value("--to"), !arguments.has("--allow-collisions"));
+    if (!moved)
+        return session.refuse(
+            moved, moved.collision ? "; --allow-collisions places the adjudicator there anyway" : "");
     return session.saveAndPrint();
 }
 

@@ -4,8 +4,9 @@
 #include "round_pages_report.h"
 
 #include "model/tournament.h"
+#include "tabroom/advance_round.h"
 #include "tabroom/lifecycle.h"
-#include "tabroom/registration_pages.h"
+#include "tabroom/round_commands.h"
 
 namespace palavrine::cli {
 
@@ -15,9 +16,10 @@ int runPublish(const ParsedArguments& arguments, CliContext& context) {
     Tournament tournament;
     if (!openTournament(tournament, arguments.positionals[0], context.prompter))
         return kExitFailure;
-    const bool rebuilt = republishRoundPages(tournament, context, "publish");
-    const bool registered = publishRegistrationPages(tournament, context.prompter, false);
-    return rebuilt && registered ? kExitSuccess : kExitFailure;
+    RepublishReport pages;
+    const CommandOutcome published = publishAllPages(tournament, context.prompter, pages);
+    printRepublishReport(pages, context, "publish");
+    return published ? kExitSuccess : kExitFailure;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "draw_listing.h"
 
 #include "model/tournament.h"
-#include "tabroom/lifecycle.h"
+#include "tabroom/round_commands.h"
 
 #include <ostream>
 
@@ -14,13 +14,10 @@ namespace {
 
 int runShowDraw(const ParsedArguments& arguments, CliContext& context) {
     Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
-        return kExitFailure;
-    if (!tournament.isDrawn()) {
-        context.err << "palavrine-cli show-draw: round " << tournament.roundsDone + 1 << " of branch '"
-                    << tournament.branch.str() << "' has not been drawn\n";
-        return kExitFailure;
-    }
+    const CommandOutcome opened =
+        openDrawnRound(tournament, arguments.positionals[0], context.prompter, false);
+    if (!opened)
+        return printRefusal(opened, context, "show-draw");
     printDraw(context.out, tournament);
     return kExitSuccess;
 }

@@ -3,8 +3,9 @@
 #include "cli_prompter.h"
 
 #include "model/tournament.h"
-#include "store/codepage.h"
 #include "tabroom/lifecycle.h"
+#include "tabroom/main_window_state.h"
+#include "tabroom/status_report.h"
 #include "tabroom/status_text.h"
 
 #include <ostream>
@@ -18,15 +19,9 @@ int runStatus(const ParsedArguments& arguments, CliContext& context) {
     if (!openTournament(tournament, arguments.positionals[0], context.prompter))
         return kExitFailure;
     warnAboutDamagedDebates(tournament, context.prompter);
-    context.out << "Tournament name: " << utf8FromAnsi(tournament.name) << "\n"
-                << "Active teams: " << tournament.activeTeamCount << "\n"
-                << "Current position: " << utf8FromAnsi(roundStatusText(tournament)) << "\n"
-                << "Breakpoint estimate: " << breakValueText(tournament.breakpointEstimate) << "\n"
-                << "Relevant debates: " << breakValueText(tournament.relevantDebates) << "\n";
+    context.out << statusReport(mainWindowState(tournament));
     // The report shows what could be read; a round that did not load completely is still a failure.
-    const bool roundLoaded =
-        tournament.teamsLoaded && tournament.adjudicatorsLoaded && tournament.venuesLoaded;
-    return roundLoaded ? kExitSuccess : kExitFailure;
+    return roundReadCompletely(tournament) ? kExitSuccess : kExitFailure;
 }
 
 } // namespace

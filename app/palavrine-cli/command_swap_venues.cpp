@@ -4,7 +4,7 @@
 #include "draw_listing.h"
 
 #include "model/tournament.h"
-#include "tabroom/draw_edits.h"
+#include "tabroom/hand_corrections.h"
 
 namespace palavrine::cli {
 
@@ -15,26 +15,9 @@ int runSwapVenues(const ParsedArguments& arguments, CliContext& context) {
     DrawEditSession session("swap-venues", tournament, context);
     if (!session.open(arguments.positionals[0]))
         return kExitFailure;
-    const std::string& firstName = arguments.positionals[1];
-    const std::string& secondName = arguments.positionals[2];
-    const int first = session.findVenue(firstName);
-    const int second = first < 0 ? -1 : session.findVenue(secondName);
-    if (second < 0)
-        return kExitFailure;
-    if (first == second)
-        return session.refuse("'" + firstName + "' is named twice");
-    const int firstDebate = session.debateOfVenue(first);
-    const int secondDebate = session.debateOfVenue(second);
-    if (firstDebate >= 0 && secondDebate >= 0)
-        exchangeVenues(tournament, firstDebate, secondDebate);
-    else if (firstDebate >= 0)
-        replaceVenue(tournament, firstDebate, second);
-    else if (secondDebate >= 0)
-        replaceVenue(tournament, secondDebate, first);
-    else
-        return session.refuse("neither '" + firstName + "' nor '" + secondName +
-                              "' hosts a debate of this round");
-    return session.saveAndPrint();
+    const CommandOutcome exchanged =
+        exchangeVenuesNamed(tournament, arguments.positionals[1], arguments.positionals[2]);
+    return exchanged ? session.saveAndPrint() : session.refuse(exchanged);
 }
 
 } // namespace

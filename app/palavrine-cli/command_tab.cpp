@@ -3,10 +3,8 @@
 #include "cli_prompter.h"
 
 #include "model/tournament.h"
-#include "publish/tab_tables.h"
-#include "results/tab_data.h"
-#include "tabroom/finished_tabs.h"
 #include "tabroom/lifecycle.h"
+#include "tabroom/round_commands.h"
 
 #include <ostream>
 
@@ -22,15 +20,12 @@ int runTab(const ParsedArguments& arguments, CliContext& context) {
     Tournament tournament;
     if (!openTournament(tournament, arguments.positionals[0], context.prompter))
         return kExitFailure;
-    TabData data;
-    if (!readFinishedTabs(tournament, context.prompter, data)) {
-        context.err << "palavrine-cli tab: the round files of the branch could not all be read\n";
-        return kExitFailure;
-    }
-    const int round = data.roundsFinished;
-    // Averages with a point whatever the locale, so the text reads the same everywhere.
-    context.out << tabSeparated(which == "teams" ? teamTabRows(data, round, tournament.wudcRules)
-                                                 : speakerTabRows(data, round, "."));
+    std::string text;
+    const CommandOutcome read =
+        tabText(tournament, which == "teams" ? TabKind::Teams : TabKind::Speakers, context.prompter, text);
+    if (!read)
+        return printRefusal(read, context, "tab");
+    context.out << text;
     return kExitSuccess;
 }
 

@@ -1,5 +1,7 @@
 #include "cli_command.h"
 
+#include "tabroom/command_outcome.h"
+
 #include <ostream>
 
 namespace palavrine::cli {
@@ -27,6 +29,12 @@ int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string
     err << "palavrine-cli " << syntax.name << ": " << reason << "\n"
         << "Try 'palavrine-cli " << syntax.name << " --help'.\n";
     return kExitUsage;
+}
+
+int printRefusal(const CommandOutcome& outcome, CliContext& context, const std::string& command) {
+    if (!outcome.reason.empty())
+        context.err << "palavrine-cli " << command << ": " << outcome.reason << "\n";
+    return kExitFailure;
 }
 
 } // namespace palavrine::cli

@@ -1,13 +1,14 @@
 #pragma once
 
-// What the commands that change a drawn round by hand share: opening the round, finding what the
-// arguments name, and saving the round as the draw editor's OK does.
+// What the commands that change a drawn round by hand share: opening the round, printing a refusal,
+// and saving the round as the draw editor's OK does.
 
 #include <string>
 
 namespace palavrine {
+struct CommandOutcome;
 struct Tournament;
-}
+} // namespace palavrine
 
 namespace palavrine::cli {
 
@@ -22,17 +23,10 @@ class DrawEditSession {
     // Opens the tournament and checks that its current round is drawn and was read completely (saving
     // rewrites every file of the round). Prints why not.
     bool open(const std::string& path);
-    // Prints "palavrine-cli COMMAND: reason"; returns the failure status.
-    int refuse(const std::string& reason);
-    // Saves the round with its motion and prints the draw; the exit status.
+    // Prints the refusal as "palavrine-cli COMMAND: reason", with `hint` after it; the failure status.
+    int refuse(const CommandOutcome& outcome, const std::string& hint = {});
+    // Saves the round with its motion, rebuilds the pages of the branch and prints the draw; the exit status.
     int saveAndPrint();
-
-    // Indexes of what a name given in UTF-8 names, -1 for nothing (after telling so).
-    int findTeam(const std::string& name);
-    int findAdjudicator(const std::string& name);
-    int findVenue(const std::string& name);
-    // The debate the venue hosts, -1 for none.
-    int debateOfVenue(int venue) const;
 
   private:
     std::string m_command;

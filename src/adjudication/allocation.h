@@ -20,7 +20,6 @@ using AllocationProgress = std::function<void(int percent)>;
 // `allowLocalAdjudication` admits conflicting pairs to the ranked choice instead of a random pick.
 // Writes only `assignedDebate`, `panelPosition`, `repeatMax`, `repeatTotal` and `classOrder`.
 void allocateAdjudicators(Tournament& tournament, bool allowLocalAdjudication,
-                          const AllocationProgress& progress = {},
-                          RandomSource& random = programRandomSource());
+                          const AllocationProgress& progress, RandomSource& random);
 
 } // namespace palavrine

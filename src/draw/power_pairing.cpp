@@ -149,13 +149,13 @@ int PairingDraw::drawBracket(int firstDebate) {
 
     // The core: every unused team on the top team's points (with brackets off, everybody left).
     for (; place < m_placeCount &&
-           (!m_options.bracketsMode || std::fabs(pointsAt(place) - top) < kBracketTolerance);
+           (!m_options.bracketsMode() || std::fabs(pointsAt(place) - top) < kBracketTolerance);
          ++place)
         addToBracket(place);
 
     place = takeLowerRuns(place);
     const bool anyLeft = std::any_of(m_used.begin(), m_used.end(), [](char used) { return used == 0; });
-    if (missingTeams() > 0 || (m_options.rankTolerance > 0 && anyLeft))
+    if (missingTeams() > 0 || (m_options.rankTolerance() > 0 && anyLeft))
         choosePullupCandidates(place, top);
     completeBracket();
 
@@ -172,7 +172,7 @@ int PairingDraw::takeLowerRuns(int place) {
         int end = place;
         int available = 0;
         for (; end < m_placeCount &&
-               (!m_options.bracketsMode || std::fabs(pointsAt(end) - runPoints) < kBracketTolerance);
+               (!m_options.bracketsMode() || std::fabs(pointsAt(end) - runPoints) < kBracketTolerance);
              ++end)
             if (!isUsed(end))
                 ++available;
@@ -215,7 +215,7 @@ int PairingDraw::pullupLimit(const std::vector<int>& eligible, int missing) {
 
 void PairingDraw::choosePullupCandidates(int place, double top) {
     const int missing = missingTeams();
-    const int tolerance = m_options.rankTolerance;
+    const int tolerance = m_options.rankTolerance();
     double threshold = tolerance != 0 ? top - tolerance : (place < m_placeCount ? pointsAt(place) : top);
     bool furtherBlocks = tolerance > 0;
     // In tolerance mode the next run may lie below the tolerated points; the bracket must still fill
@@ -283,7 +283,7 @@ bool PairingDraw::choosePullups(int count, const std::vector<int>& candidates) {
     const bool rounding = candidates.size() != static_cast<std::size_t>(kPositions);
     for (SetStatesInterface& level : m_levels)
         level.setRounding(rounding);
-    const int start = m_options.randomWithinBrackets
+    const int start = m_options.randomWithinBrackets()
                           ? static_cast<int>(m_random.Below(static_cast<uint32_t>(candidates.size())))
                           : 0;
     for (int n = 0; n < count; ++n) {
@@ -359,7 +359,7 @@ void PairingDraw::seatBracket(int firstDebate) {
             for (SetStatesInterface& level : m_levels)
                 level.computeStates(true);
             const std::vector<int>& candidates = seatingCandidates();
-            const bool random = m_options.bracketsMode && m_options.randomWithinBrackets;
+            const bool random = m_options.bracketsMode() && m_options.randomWithinBrackets();
             const int place = candidates[random ? m_random.Below(static_cast<uint32_t>(candidates.size()))
                                                 : std::size_t{0}];
             m_bracket.erase(std::find(m_bracket.begin(), m_bracket.end(), place));

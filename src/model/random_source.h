@@ -28,7 +28,4 @@ class RandomSource {
     uint64_t m_state = 0;
 };
 
-// The one generator of the program; the main window seeds it before a round is drawn.
-RandomSource& programRandomSource();
-
 } // namespace palavrine

@@ -65,15 +65,13 @@ struct Tournament {
     int32_t nextTeamId = 0;
     int32_t nextVenueId = 0;
     int32_t repeatless = 0;
-    int32_t rankTolerance = 2;
     int32_t speakerPointsMin = 50;
     int32_t speakerPointsMax = 100;
     bool knockout = false;
     bool wudcRules = true;
-    bool optimizePullups = true;
     bool adjudAttribs = false;
 
-    // Options of the round's latest draw, stored by round creation before it draws.
+    // The draw options: the round creation dialog's choices, the pull-up preference of the settings file.
     DrawOptions drawOptions;
     // Every team has held all four positions within its position history; set by the power-pairing
     // draw, it chooses how allowed positions are counted.

@@ -89,7 +89,7 @@ bool readSettingsLines(Tournament& tournament, std::string_view content) {
         if (startsWith(line, "noWUDC"))
             tournament.wudcRules = false;
         else if (startsWith(line, "optimizePullups"))
-            tournament.optimizePullups = true;
+            tournament.drawOptions.optimizePullups = true;
         else if (startsWith(line, "adjudAttribs"))
             tournament.adjudAttribs = true;
 
@@ -135,7 +135,7 @@ bool readSettings(Tournament& tournament, const std::string& path) {
     tournament.teamsPerDebate = kPositions;
     tournament.teamSize = 2;
     tournament.wudcRules = true;
-    tournament.optimizePullups = false;
+    tournament.drawOptions.optimizePullups = false;
     tournament.adjudAttribs = false;
     tournament.nextVenueId = 0;
 
@@ -154,7 +154,7 @@ bool writeSettings(const Tournament& tournament) {
                         std::to_string(tournament.breakSize));
     if (!tournament.wudcRules)
         appendLine(out, "noWUDC");
-    if (tournament.optimizePullups)
+    if (tournament.drawOptions.optimizePullups)
         appendLine(out, "optimizePullups");
     if (tournament.adjudAttribs)
         appendLine(out, "adjudAttribs");

@@ -5,30 +5,40 @@
 #include "publish/debates_page.h"
 #include "publish/page_head.h"
 #include "store/paths.h"
+#include "tabroom/advance_round.h"
 #include "tabroom/round_loading.h"
+#include "tabroom/save_round.h"
 
 namespace palavrine {
 
-AssignOutcome assignAdjudicators(Tournament& tournament, bool allowLocalAdjudication, Prompter& prompter,
-                                 const AllocationProgress& progress,
-                                 const std::function<bool()>& drawEditor) {
-    allocateAdjudicators(tournament, allowLocalAdjudication, progress, programRandomSource());
-    if (!drawEditor()) {
+AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
+                                 const AllocationProgress& progress, RandomSource& random,
+                                 const std::function<bool()>& drawEditor, RepublishReport* pages) {
+    allocateAdjudicators(tournament, !tournament.drawOptions.avoidLocalAdjudication, progress, random);
+    if (!drawEditor) {
+        if (!saveDrawnRound(tournament, tournament.motion, prompter))
+            return AssignOutcome::NotSaved;
+    } else if (!drawEditor()) {
         loadRound(tournament, false, prompter);
         return AssignOutcome::Cancelled;
     }
-    writeCurrentDebatesPage(tournament);
+    if (!writeCurrentDebatesPage(tournament) && pages != nullptr)
+        pages->unwrittenPages.push_back(currentDebatesPage(tournament));
     // The round's ballots and overview follow here once they are made.
     return AssignOutcome::Saved;
+}
+
+std::string currentDebatesPage(const Tournament& tournament) {
+    const int round = tournament.roundsDone + 1;
+    return roundFolderName(round, tournament.branch.view()) + "/" +
+           roundPageFileName(PageKind::Debates, round);
 }
 
 bool writeCurrentDebatesPage(Tournament& tournament) {
     const int round = tournament.roundsDone + 1;
     if (roundFolderPath(tournament, round, tournament.branch.view()) == nullptr)
         return false;
-    const std::string folder = roundFolderName(round, tournament.branch.view());
-    return WriteDebatesPage(tournament, folder + "/" + roundPageFileName(PageKind::Debates, round), round,
-                            round);
+    return WriteDebatesPage(tournament, currentDebatesPage(tournament), round, round);
 }
 
 } // namespace palavrine

@@ -3,26 +3,35 @@
 #include "adjudication/allocation.h"
 
 #include <functional>
+#include <string>
 
 namespace palavrine {
 
 struct Tournament;
+struct RepublishReport;
 class Prompter;
 
 enum class AssignOutcome {
-    Saved,     // the draw editor saved the round; its debates page was written
+    Saved,     // the round was saved; its debates page was written
     Cancelled, // the editor was cancelled; the round was loaded again from its files
+    NotSaved,  // without an editor: a write of the round was cancelled
 };
 
-// "Assign adjudicators" on the drawn round: allocates every panel afresh (reporting to `progress`),
-// then lets `drawEditor` show and correct the round (true: it saved the round). A saved round gets its
-// debates page in the round's folder; a cancelled one is read back from its files, which drops the new
-// panels and every hand change.
-AssignOutcome assignAdjudicators(Tournament& tournament, bool allowLocalAdjudication, Prompter& prompter,
-                                 const AllocationProgress& progress, const std::function<bool()>& drawEditor);
+// "Assign adjudicators" on the drawn round: allocates every panel afresh (reporting to `progress`,
+// with "Avoid same-institution adjudication" as the draw options hold it), then lets `drawEditor` show
+// and correct the round (true: it saved the round). Without an editor the round is saved at once, as
+// the editor's OK saves it with the round's motion. A saved round gets its debates page in the round's
+// folder; `pages` (when given) learns of a page that could not be written. A cancelled editor reads the
+// round back from its files, which drops the new panels and every hand change.
+AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
+                                 const AllocationProgress& progress, RandomSource& random,
+                                 const std::function<bool()>& drawEditor = {},
+                                 RepublishReport* pages = nullptr);
 
 // "Round %i - %s/Debates In Round %i.html" of the current round, the folder created when missing. The
 // page is regenerated with every later republication, so a failed write is not asked about.
 bool writeCurrentDebatesPage(Tournament& tournament);
+// That page's path relative to the tournament folder.
+std::string currentDebatesPage(const Tournament& tournament);
 
 } // namespace palavrine

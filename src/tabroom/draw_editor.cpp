@@ -369,7 +369,7 @@ bool DrawEditor::drop(const Place& from, const Place& to) {
 void DrawEditor::reallocateIfAutomatic() {
     if (!automaticAdjudicators || !automaticAdjudicatorsEnabled)
         return;
-    allocateAdjudicators(m_tournament, !avoidCollisions, {}, m_random ? *m_random : programRandomSource());
+    allocateAdjudicators(m_tournament, !avoidCollisions, {}, *m_random);
 }
 
 bool DrawEditor::confirm(Prompter& prompter) {

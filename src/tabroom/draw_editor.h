@@ -6,6 +6,7 @@
 // The window only renders this and forwards the user's actions; every change goes straight into the
 // tournament's current round and nothing is saved before OK.
 
+#include "model/random_source.h"
 #include "store/venues_file.h"
 #include "tabroom/draw_edits.h"
 
@@ -18,7 +19,6 @@ namespace palavrine {
 
 struct Tournament;
 class Prompter;
-class RandomSource;
 
 inline constexpr const char* kDrawEditorCaption = "Next round's debates";
 inline constexpr const char* kRoundOverviewPage = "Round overview";
@@ -122,6 +122,8 @@ struct Popup {
 class DrawEditor {
   public:
     explicit DrawEditor(Tournament& tournament) : m_tournament(tournament) {}
+    DrawEditor(const DrawEditor&) = delete;
+    DrawEditor& operator=(const DrawEditor&) = delete;
 
     // Options of the window; they keep their state from one round to the next.
     bool automaticAdjudicators = false;
@@ -163,7 +165,8 @@ class DrawEditor {
     // settings file and the round's five data files. True when the window may close.
     bool confirm(Prompter& prompter);
 
-    // Where reallocation takes its random choices; the program's one source unless a test sets another.
+    // Where reallocation takes its random choices: the caller's seeded source; until one is set, the
+    // editor's own.
     void setRandomSource(RandomSource& random) { m_random = &random; }
 
   private:
@@ -184,7 +187,8 @@ class DrawEditor {
     Popup attributesPopup(const Place& place) const;
 
     Tournament& m_tournament;
-    RandomSource* m_random = nullptr;
+    RandomSource m_ownRandom;
+    RandomSource* m_random = &m_ownRandom;
     std::vector<std::vector<int>> m_panels;
     std::vector<char> m_conflicts; // per adjudicator, from the last refresh
     std::vector<GridRow> m_grid;

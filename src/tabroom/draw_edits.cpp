@@ -1,6 +1,7 @@
 #include "tabroom/draw_edits.h"
 
 #include "model/tournament.h"
+#include "store/codepage.h"
 
 #include <algorithm>
 
@@ -49,15 +50,24 @@ bool heldPositionRecently(const Team& team, int position, int rounds) {
     return false;
 }
 
-bool canExchangeTeams(const Tournament& tournament, TeamSlot from, TeamSlot to) {
-    if (tournament.wudcRules || !isSlot(tournament, from) || !isSlot(tournament, to))
-        return false;
-    const Team* dragged = teamAt(tournament, from);
-    const Team* target = teamAt(tournament, to);
+std::string teamExchangeRefusal(const Tournament& tournament, TeamSlot from, TeamSlot to) {
+    if (tournament.wudcRules)
+        return "teams cannot be exchanged under WUDC rules";
+    const Team* dragged = isSlot(tournament, from) ? teamAt(tournament, from) : nullptr;
+    const Team* target = isSlot(tournament, to) ? teamAt(tournament, to) : nullptr;
     if (dragged == nullptr || target == nullptr || dragged == target)
-        return false;
-    return !heldPositionRecently(*dragged, to.position, tournament.repeatless) &&
-           !heldPositionRecently(*target, from.position, tournament.repeatless);
+        return "the teams cannot be exchanged";
+    // Each team would take the other's position: neither may have held it lately.
+    for (const auto& [team, position] : {std::pair{dragged, to.position}, std::pair{target, from.position}})
+        if (heldPositionRecently(*team, position, tournament.repeatless))
+            return "'" + team->name.str() + "' debated as " +
+                   utf8FromAnsi(tournament.positionNames[static_cast<std::size_t>(position)].view()) +
+                   " within the last " + std::to_string(tournament.repeatless) + " rounds";
+    return {};
+}
+
+bool canExchangeTeams(const Tournament& tournament, TeamSlot from, TeamSlot to) {
+    return teamExchangeRefusal(tournament, from, to).empty();
 }
 
 bool exchangeTeams(Tournament& tournament, TeamSlot from, TeamSlot to) {

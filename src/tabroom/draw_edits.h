@@ -5,6 +5,7 @@
 // by their index in the venue table. Nothing here saves anything.
 
 #include <cstdint>
+#include <string>
 
 namespace palavrine {
 
@@ -24,7 +25,10 @@ bool heldPositionRecently(const Team& team, int position, int rounds);
 
 // Dropping the team of `from` on the team of `to`: both places hold teams, different ones, and neither
 // team would take a position it held within the round's `repeatless` rounds. Never while `wudcRules`
-// is in force.
+// is in force. The refusal says why (UTF-8): "teams cannot be exchanged under WUDC rules", "'Heron'
+// debated as Opening Government within the last 2 rounds", or "the teams cannot be exchanged" for
+// places that do not hold two different teams; empty when the teams can be exchanged.
+std::string teamExchangeRefusal(const Tournament& tournament, TeamSlot from, TeamSlot to);
 bool canExchangeTeams(const Tournament& tournament, TeamSlot from, TeamSlot to);
 // The two teams change places and positions. A pull-up mark moves with the debate, not the team: when
 // only one of them was pulled up and the other has no more rank points, the other now carries the mark.

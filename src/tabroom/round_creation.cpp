@@ -75,20 +75,18 @@ bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource
     options.debateCount = selectedVenuesOf(tournament);
     SortTeams(tournament, true);
     if (tournament.roundsDone > 0) {
-        // The other modes leave the pull-up limit off, so their (unchecked) box says nothing about it.
-        if (options.bracketsMode && options.rankTolerance == 0)
-            tournament.optimizePullups = options.optimizePullups;
         if (!drawPowerPairing(tournament, random, options))
             return false;
-        if (request.bubbleBreakSize > 0)
-            bubblePair(tournament, request.bubbleBreakSize);
-    } else if (!drawRoundOne(tournament, random, options.debateCount, request.avoidLocalMatches)) {
+        if (options.bubble)
+            bubblePair(tournament, options.bubbleBreakSize());
+    } else if (!drawRoundOne(tournament, random, options.debateCount, options.avoidLocalMatches)) {
         return false;
     }
+    const bool allowLocalAdjudication = !options.avoidLocalAdjudication;
     if (request.allocateAdjudicators)
-        request.allocateAdjudicators(tournament, request.allowLocalAdjudication);
+        request.allocateAdjudicators(tournament, allowLocalAdjudication);
     else
-        allocateAdjudicators(tournament, request.allowLocalAdjudication, {}, random);
+        allocateAdjudicators(tournament, allowLocalAdjudication, {}, random);
     return true;
 }
 

@@ -48,26 +48,19 @@ uint32_t clockSeed();
 // that is not selected no longer hosts a debate.
 void selectVenues(Tournament& tournament, const std::vector<bool>& selected);
 
-// What a draw needs that the tournament does not keep.
+// How the draw reaches the allocation, for a caller that shows its progress.
 struct DrawRequest {
-    // Round one: teams of one institution are spread over the debates as far as possible.
-    bool avoidLocalMatches = false;
-    // Later rounds: break size prepared for by bubble pairing; 0 for none.
-    int bubbleBreakSize = 0;
-    // Handed to the adjudicator allocation: an adjudicator may judge a team of its own institution.
-    bool allowLocalAdjudication = false;
     // Runs in place of the plain adjudicator allocation after the teams are drawn, e.g. to show its
     // progress; unset, the allocation runs without reports, drawing from the draw's random source.
     std::function<void(Tournament&, bool allowLocalAdjudication)> allocateAdjudicators;
 };
 
 // "Create draw" without a window. The caller has marked the venues to use (selectVenues) and set
-// `tournament.drawOptions` except `debateCount`, which becomes the number of selected venues. Checks
+// `tournament.drawOptions`, except `debateCount`, which becomes the number of selected venues. Checks
 // the teams against the venues as the dialog does and, when that fails, tells why ("Palavrine Alert",
 // the dialog's report) and changes nothing. Otherwise replaces the round's draw: round one at random,
-// later rounds by power pairing, then bubble pairing when asked for, then the allocation. In PreserveBrackets
-// (brackets kept, no tolerance), the one mode that reads it, a later round also stores the draw's pull-up
-// choice as the tournament's preference. False when nothing was drawn.
+// later rounds by power pairing, then bubble pairing when the options ask for it, then the allocation.
+// False when nothing was drawn.
 bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource& random, Prompter& prompter);
 
 } // namespace palavrine

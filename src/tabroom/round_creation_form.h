@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/draw_options.h"
 #include "tabroom/round_creation.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace palavrine {
@@ -44,28 +46,23 @@ inline constexpr int kRankToleranceMinimum = 1;
 inline constexpr int kRankToleranceMaximum = 20;
 inline constexpr int kBubblePositionMaximum = 4;
 
-// The three ways of pairing later rounds; the dialog's radio buttons.
-enum class PairingChoice {
-    PreserveBrackets, // brackets of equal rank points, pull-ups only to fill debates
-    Tolerance,        // brackets may take teams up to rankTolerance points below for position balance
-    Positioned,       // one bracket: position balance before rank points
-};
-
-// A check box of the dialog.
+// A check box of the dialog as shown.
 struct CheckControl {
     bool enabled = true;
     bool checked = false;
 };
 
-// The round creation dialog's controls as data, with its enabling rules and the effects of each user
-// action; the window shows this state and forwards the actions. The object lives as long as the dialog:
-// the pairing choice, the power pairing box, the bubble box, the numbers and the adjudication box carry
-// over from one opening to the next.
+// The round creation dialog's controls as data: what each shows of the tournament's draw options
+// (`tournament.drawOptions`, and the round's knockout mark) under the rules of the round, and the
+// effects of each user action, which write those options at once. The window shows this state and
+// forwards the actions. The options live in the tournament, so the choices carry over from one opening
+// to the next; the form itself keeps only the venue list and what the controls show.
 struct RoundCreationForm {
     std::string branchName = "main"; // ANSI code page
     std::vector<std::string> venueItems;
     std::vector<bool> venueSelected;
 
+    // Shown, as of the last refresh.
     PairingChoice choice = PairingChoice::PreserveBrackets;
     bool preserveBracketsEnabled = true;
     bool toleranceEnabled = true;  // ToleranceMode and its captions
@@ -88,35 +85,40 @@ struct RoundCreationForm {
     int bubbleBreakSize() const { return 4 << bubblePosition; }
     std::string bubbleCountText() const { return std::to_string(bubbleBreakSize()); }
 
-    // Opening: sorts the standings, sets the rules of the round (first or later, WUDC or not), lists
-    // every venue with none selected, and refreshes.
+    // Opening: sorts the standings, applies the rules of the round (first or later, WUDC or not),
+    // lists every venue with none selected, and refreshes.
     void prepare(Tournament& tournament);
-    // Counts, enabling of the pairing boxes and the check of teams against venues. Never changes the
-    // tournament: returning to PreserveBrackets shows the stored pull-up preference again.
-    void refresh(const Tournament& tournament);
+    // Counts, what every control shows and the check of teams against venues. A box that the rules
+    // turn off shows unchecked; only "Powerpair on speaks within brackets" also loses its choice, so
+    // returning to PreserveBrackets shows the stored pull-up preference again.
+    void refresh(Tournament& tournament);
+
+    // Any check box of the dialog by its name (see drawSwitches): what it shows, and a click on it,
+    // which is ignored while the box is disabled.
+    CheckControl check(const Tournament& tournament, std::string_view control) const;
+    void setCheck(Tournament& tournament, std::string_view control, bool checked);
 
     // User actions; each refreshes where the dialog does.
-    void setVenueSelected(const Tournament& tournament, int index, bool selected);
-    void setVenuesSelected(const Tournament& tournament, const std::vector<bool>& selected);
+    void setVenueSelected(Tournament& tournament, int index, bool selected);
+    void setVenuesSelected(Tournament& tournament, const std::vector<bool>& selected);
     // Ignored when that choice is disabled.
-    void choose(const Tournament& tournament, PairingChoice newChoice);
-    // Immediate: the next draw gives positions in the bracket by speaker points (checked) or at random.
+    void choose(Tournament& tournament, PairingChoice newChoice);
+    // The next draw gives positions in the bracket by speaker points (checked) or at random.
     void setPowerInBrackets(Tournament& tournament, bool checked);
-    // Immediate while PreserveBrackets is available: the tournament's pull-up preference.
+    // The tournament's pull-up preference, while PreserveBrackets is available.
     void setOptimizePullups(Tournament& tournament, bool checked);
-    void setRankTolerance(const Tournament& tournament, int value);
-    void setBubble(bool checked);
-    void setBubblePosition(int position);
-    // Immediate: the round's knockout mark.
+    void setRankTolerance(Tournament& tournament, int value);
+    void setBubble(Tournament& tournament, bool checked);
+    void setBubblePosition(Tournament& tournament, int position);
+    // The round's knockout mark.
     void setKnockout(Tournament& tournament, bool checked);
-    void setLocalAdjudication(bool checked) { localAdjudication.checked = checked; }
+    void setAvoidLocalMatches(Tournament& tournament, bool checked);
+    void setLocalAdjudication(Tournament& tournament, bool checked);
 
-    // OK: marks the chosen venues, stores the options in the tournament and makes the draw (createDraw,
+    // OK: marks the chosen venues and makes the draw from the tournament's draw options (createDraw,
     // which refuses with the report when the check fails). `allocate` is handed to the draw request.
     bool createDraw(Tournament& tournament, RandomSource& random, Prompter& prompter,
                     const std::function<void(Tournament&, bool)>& allocate = {}) const;
-    // The request the options make, for callers that draw themselves.
-    DrawRequest drawRequest(const Tournament& tournament) const;
 };
 
 } // namespace palavrine

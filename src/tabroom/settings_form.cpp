@@ -26,10 +26,6 @@ std::string withoutControls(std::string_view text) {
     return clean;
 }
 
-bool isBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
-
 } // namespace
 
 std::string venueLineText(int place, const VenueLine& venue) {
@@ -43,12 +39,17 @@ bool parseVenueLine(std::string_view line, VenueLine& venue) {
     std::string_view rest = line.substr(static_cast<std::size_t>(end - line.data()));
     if (error != std::errc() || !rest.starts_with(". "))
         return false;
-    rest.remove_prefix(2);
-    venue.specialNeeds = rest.starts_with(kSpecialNeedsMark);
-    if (venue.specialNeeds)
-        rest.remove_prefix(kSpecialNeedsMark.size());
-    venue.name = std::string(rest);
+    venue = parseVenueText(rest.substr(2));
     return true;
+}
+
+VenueLine parseVenueText(std::string_view text) {
+    VenueLine venue;
+    venue.specialNeeds = text.starts_with(kSpecialNeedsMark);
+    if (venue.specialNeeds)
+        text.remove_prefix(kSpecialNeedsMark.size());
+    venue.name = std::string(text);
+    return venue;
 }
 
 std::string cleanVenueName(std::string_view name) {
@@ -147,9 +148,11 @@ bool SettingsForm::venueNameEnter() {
 
 bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
     const std::string cleanName = cleanTournamentName(name);
-    // The settings file with an empty name cannot be opened again.
-    if (isBlank(cleanName)) {
-        prompter.tell(kAlertTitle, kBlankTournamentName);
+    std::string problem = tournamentNameProblem(cleanName);
+    for (std::size_t index = 0; index < venues_.size() && problem.empty(); ++index)
+        problem = venueNameProblem(cleanVenueName(venues_[index].name));
+    if (!problem.empty()) {
+        prompter.tell(kAlertTitle, problem);
         return false;
     }
     tournament.name = cleanName;

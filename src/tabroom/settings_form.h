@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "tabroom/name_rules.h"
 
 #include <string>
 #include <string_view>
@@ -25,7 +26,6 @@ inline constexpr const char* kSettingsNotes =
     "2. Fully random draw in round 1, bracket-preserving power pairing\n"
     "afterwards, with no option to powerpair inside brackets ";
 inline constexpr const char* kUnnamedVenue = "unnamed";
-inline constexpr const char* kBlankTournamentName = "Please enter a name for the tournament.";
 
 // A venue as the dialog lists it.
 struct VenueLine {
@@ -37,6 +37,8 @@ struct VenueLine {
 std::string venueLineText(int place, const VenueLine& venue);
 // Reads such a line back; false when it does not start with a number and ". ".
 bool parseVenueLine(std::string_view line, VenueLine& venue);
+// A venue written as "Hall B" or "[SN] Hall B".
+VenueLine parseVenueText(std::string_view text);
 // A typed or pasted name as the table can hold it: control characters (CR, LF, tab ...) removed,
 // cut to kVenueNameLimit bytes.
 std::string cleanVenueName(std::string_view name);
@@ -82,9 +84,9 @@ class SettingsForm {
     // next line. False when nothing changed.
     bool venueNameEnter();
 
-    // OK: refuses a blank tournament name with a message ("Palavrine Alert"), returning false so the
-    // dialog stays open; otherwise stores the name, the WUDC box (while it is enabled) and every venue
-    // through setVenue.
+    // OK: refuses a name the rules refuse (tournamentNameProblem, venueNameProblem) with a message
+    // ("Palavrine Alert"), returning false so the dialog stays open; otherwise stores the name, the WUDC
+    // box (while it is enabled) and every venue through setVenue.
     bool apply(Tournament& tournament, Prompter& prompter) const;
 
   private:

@@ -132,5 +132,23 @@ TEST(CliDrawTest, LaterRoundsPairByBracketsAndMarkPullUps) {
     EXPECT_TRUE(contains(folder.read("Data/teams4-main.xml"), "knockout=\"yes\""));
 }
 
+TEST(CliDrawTest, StartsFromTheStoredPullUpChoiceAsTheDialogDoes) {
+    TempFolder folder;
+    folder.copyFixture("three-rounds");
+    const std::string path = folder.file("three-rounds.trm");
+    const auto storedChoice = [&] {
+        return contains(folder.read("three-rounds.trm"), "optimizePullups\r\n");
+    };
+    ASSERT_TRUE(storedChoice());
+    ASSERT_EQ(runCommand({"draw", path, "--motion", "M", "--seed", "3", "--no-optimize-pullups"}).status, 0);
+    EXPECT_FALSE(storedChoice());
+    ASSERT_EQ(runCommand({"results", path, "--random", "--seed", "1"}).status, 0);
+    const CommandRun next = runCommand({"draw", path, "--motion", "M", "--seed", "3"});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_FALSE(storedChoice());
+    ASSERT_EQ(runCommand({"draw", path, "--motion", "M", "--seed", "3", "--optimize-pullups"}).status, 0);
+    EXPECT_TRUE(storedChoice());
+}
+
 } // namespace
 } // namespace palavrine::cli

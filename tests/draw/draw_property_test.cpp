@@ -109,9 +109,11 @@ TEST(DrawProperties, RandomTournamentsDrawWholeValidRepeatableRounds) {
             options.debateCount =
                 generator() % 4 == 0 ? 1 + static_cast<int>(generator() % fullDebates) : fullDebates;
             const unsigned mode = generator() % 4;
-            options.bracketsMode = mode != 3;
-            options.rankTolerance = mode == 1 ? 1 + static_cast<int>(generator() % 3) : 0;
-            options.randomWithinBrackets = generator() % 3 != 0;
+            options.pairing = mode == 3   ? PairingChoice::Positioned
+                              : mode == 1 ? PairingChoice::Tolerance
+                                          : PairingChoice::PreserveBrackets;
+            options.tolerance = mode == 1 ? 1 + static_cast<int>(generator() % 3) : 0;
+            options.powerInBrackets = generator() % 3 == 0;
             options.optimizePullups = generator() % 2 == 0;
             for (int v = 0; v < tournament.venueCount; ++v)
                 tournament.venues[static_cast<std::size_t>(v)].selected = v < options.debateCount;
@@ -121,8 +123,8 @@ TEST(DrawProperties, RandomTournamentsDrawWholeValidRepeatableRounds) {
             ASSERT_TRUE(drawPowerPairing(tournament, random, options));
             ++draws;
             expectCompleteDraw(tournament, options.debateCount);
-            if (options.bracketsMode) {
-                expectBracketRules(tournament, options.rankTolerance == 0);
+            if (options.bracketsMode()) {
+                expectBracketRules(tournament, options.rankTolerance() == 0);
             } else {
                 for (const auto& team : tournament.teams)
                     EXPECT_FALSE(team->pulledUp);

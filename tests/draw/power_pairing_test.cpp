@@ -104,7 +104,7 @@ TEST(PowerPairing, PullupsAvoidTeamsPulledUpBefore) {
             teams[5]->pullups = 1;
             addSelectedVenues(tournament, 3);
             DrawOptions options = optionsFor(3);
-            options.randomWithinBrackets = randomWithin;
+            options.powerInBrackets = !randomWithin;
             ASSERT_TRUE(draw(tournament, options, seed));
             EXPECT_FALSE(teams[5]->pulledUp);
             EXPECT_EQ(debateOf(tournament, teams[5]), 2);
@@ -116,7 +116,7 @@ TEST(PowerPairing, WithoutRandomnessTheBestTeamsMeetInStandingsOrder) {
     const auto teams = addTeamsOn(tournament, {2, 2, 2, 2, 2, 2, 2, 2});
     addSelectedVenues(tournament, 2);
     DrawOptions options = optionsFor(2);
-    options.randomWithinBrackets = false;
+    options.powerInBrackets = true;
     ASSERT_TRUE(draw(tournament, options));
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(tournament.debates[static_cast<std::size_t>(i / 4)].teams[static_cast<std::size_t>(i % 4)],
@@ -133,7 +133,8 @@ TEST(PowerPairing, AvoidsThePositionsHeldLast) {
                 setHistory(*teams[i], {static_cast<int>((i + 1) % 4), static_cast<int>(i % 2)});
             addSelectedVenues(tournament, 3);
             DrawOptions options = optionsFor(3);
-            options.bracketsMode = bracketsMode;
+            options.pairing = bracketsMode ? PairingChoice::PreserveBrackets : PairingChoice::Positioned;
+            options.tolerance = 0;
             ASSERT_TRUE(draw(tournament, options, seed));
             expectCompleteDraw(tournament, 3);
             for (const Team* team : teams)
@@ -163,7 +164,7 @@ TEST(PowerPairing, APullupIsTakenEvenWhenNoCandidateHasSlack) {
         setHistory(*team, {0});
     addSelectedVenues(tournament, 2);
     DrawOptions options = optionsFor(2);
-    options.randomWithinBrackets = false;
+    options.powerInBrackets = true;
     ASSERT_TRUE(draw(tournament, options));
     expectCompleteDraw(tournament, 2);
     EXPECT_TRUE(teams[3]->pulledUp);
@@ -188,7 +189,8 @@ TEST(PowerPairing, ToleranceAddsBlocksOfTeamsFromBelow) {
         setHistory(*teams[i], {static_cast<int>(i % 4), static_cast<int>((i / 4) % 4)});
     addSelectedVenues(tournament, 4);
     DrawOptions options = optionsFor(4);
-    options.rankTolerance = 2;
+    options.pairing = PairingChoice::Tolerance;
+    options.tolerance = 2;
     ASSERT_TRUE(draw(tournament, options));
     expectCompleteDraw(tournament, 4);
     // At least one block of four lower teams joins the top bracket, every one of them pulled up.
@@ -211,7 +213,8 @@ TEST(PowerPairing, ToleranceFallsBackToTheNextRunWhenItLiesTooFarBelow) {
     const auto teams = addTeamsOn(tournament, {10, 10, 10, 10, 10, 4, 4, 4, 4, 3, 3, 3});
     addSelectedVenues(tournament, 3);
     DrawOptions options = optionsFor(3);
-    options.rankTolerance = 2;
+    options.pairing = PairingChoice::Tolerance;
+    options.tolerance = 2;
     ASSERT_TRUE(draw(tournament, options));
     expectCompleteDraw(tournament, 3);
     const std::vector<Team*> fourPoints(teams.begin() + 5, teams.begin() + 9);

@@ -231,10 +231,10 @@ TEST(ResetTournament, ClearsTheRoundAndKeepsTheRules) {
     tournament.repeatless = 2;
     tournament.adjudAttribs = true;
     tournament.wudcRules = false;
-    tournament.optimizePullups = false;
+    tournament.drawOptions.optimizePullups = false;
     tournament.breakRounds = 6;
     tournament.breakSize = 16;
-    tournament.rankTolerance = 5;
+    tournament.drawOptions.tolerance = 5;
     tournament.teamsLoaded = false;
     tournament.isLatestRound = false;
     tournament.branch.assignBytes("b2");
@@ -270,10 +270,10 @@ TEST(ResetTournament, ClearsTheRoundAndKeepsTheRules) {
 
     EXPECT_EQ(tournament.folder, "/t/");
     EXPECT_FALSE(tournament.wudcRules);
-    EXPECT_FALSE(tournament.optimizePullups);
+    EXPECT_FALSE(tournament.drawOptions.optimizePullups);
     EXPECT_EQ(tournament.breakRounds, 6);
     EXPECT_EQ(tournament.breakSize, 16);
-    EXPECT_EQ(tournament.rankTolerance, 5);
+    EXPECT_EQ(tournament.drawOptions.tolerance, 5);
 }
 
 } // namespace

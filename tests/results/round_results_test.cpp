@@ -4,6 +4,7 @@
 #include "model/tournament.h"
 #include "results/ranking.h"
 #include "results/result_fields.h"
+#include "results/results_text.h"
 #include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,42 @@ TEST(RandomiseResults, PointsStayBelowTheMaximumAndRanksFollowThem) {
     }
     EXPECT_TRUE(sawMinimum);
     EXPECT_TRUE(sawTopValue);
+}
+
+TEST(ReadResultsText, EntersTheGoodLinesAndNamesEveryProblemWithItsLine) {
+    Round round(2, true);
+    const std::string text = "T0\t1\t80\t79\r\n"    // entered
+                             "\t \n"                // blank: skipped
+                             "T1\t2\t70\n"          // a speaker missing
+                             "T9\t1\t70\t70\n"      // not drawn
+                             "T0\t1\t80\t79\n"      // twice
+                             "T2\t3\t70\t70\tyes\n" // neither "sub" nor nothing
+                             "T3\t4\t60\t60\tsub\n" // no substitutes in a knockout round
+                             "T4\tfirst\t70\t71\t\n";
+    std::vector<std::pair<int, std::string>> problems;
+    for (const ResultsTextProblem& problem : readResultsText(round.tournament, text))
+        problems.emplace_back(problem.line, problem.message);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {3,
+         "expected the team name, the rank and 2 speaker points, separated by tabs, and optionally \"sub\""},
+        {4, "no team named 'T9' debates in this round"},
+        {5, "the team 'T0' appears a second time"},
+        {6, "the last field is \"sub\" or nothing, not 'yes'"},
+        {7, "a substitute team cannot be marked in a knockout round"},
+        {0, "no result for the team 'T1'"},
+        {0, "no result for the team 'T2'"},
+        {0, "no result for the team 'T3'"},
+        {0, "no result for the team 'T5'"},
+        {0, "no result for the team 'T6'"},
+        {0, "no result for the team 'T7'"},
+    };
+    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(round.debate(0).ranks[0], 1);
+    EXPECT_EQ(round.debate(0).teamPoints[0], 159);
+    // As typed into the window: a rank that is no number counts as 4.
+    EXPECT_EQ(round.debate(1).ranks[0], 4);
+    EXPECT_EQ(round.debate(1).teamPoints[0], 141);
+    EXPECT_FALSE(round.debate(1).substituted[0]);
 }
 
 } // namespace

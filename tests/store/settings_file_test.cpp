@@ -30,7 +30,7 @@ TEST(SettingsFile, WritesEveryLineInOrderWithCrLf) {
     tournament.breakRounds = 4;
     tournament.breakSize = 8;
     tournament.wudcRules = false;
-    tournament.optimizePullups = true;
+    tournament.drawOptions.optimizePullups = true;
     tournament.adjudAttribs = true;
     tournament.setVenue(0, "Room A", false);
     tournament.setVenue(1, "Room B", true);
@@ -42,7 +42,7 @@ TEST(SettingsFile, WritesEveryLineInOrderWithCrLf) {
               "venue = Room A\r\nvenue = Room B\r\n");
 
     tournament.wudcRules = true;
-    tournament.optimizePullups = false;
+    tournament.drawOptions.optimizePullups = false;
     tournament.adjudAttribs = false;
     tournament.venueCount = 0;
     ASSERT_TRUE(writeSettings(tournament));
@@ -60,7 +60,7 @@ TEST(SettingsFile, RoundTripKeepsRulesAndGivesVenueIdsInTableOrder) {
     written.breakRounds = 5;
     written.breakSize = 16;
     written.wudcRules = false;
-    written.optimizePullups = true;
+    written.drawOptions.optimizePullups = true;
     for (int i = 0; i < 3; ++i)
         written.setVenue(i, "Hall " + std::to_string(i + 1), false);
     ASSERT_TRUE(writeSettings(written));
@@ -75,7 +75,7 @@ TEST(SettingsFile, RoundTripKeepsRulesAndGivesVenueIdsInTableOrder) {
     EXPECT_EQ(read.breakRounds, 5);
     EXPECT_EQ(read.breakSize, 16);
     EXPECT_FALSE(read.wudcRules);
-    EXPECT_TRUE(read.optimizePullups);
+    EXPECT_TRUE(read.drawOptions.optimizePullups);
     EXPECT_FALSE(read.adjudAttribs);
     ASSERT_EQ(read.venueCount, 3);
     for (int i = 0; i < 3; ++i) {
@@ -110,7 +110,7 @@ TEST(SettingsFile, ReadsLfLinesCommentsAndLenientKeys) {
     EXPECT_EQ(tournament.venues[1].name.view(), "");
     EXPECT_EQ(tournament.venues[1].id, 1);
     EXPECT_TRUE(tournament.wudcRules);
-    EXPECT_FALSE(tournament.optimizePullups);
+    EXPECT_FALSE(tournament.drawOptions.optimizePullups);
 }
 
 TEST(SettingsFile, RejectedFilesLeaveNoTournamentOpen) {

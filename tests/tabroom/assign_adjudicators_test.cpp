@@ -25,8 +25,9 @@ TEST(AssignAdjudicators, SavedRoundGetsItsDebatesPage) {
     OpenFixture open;
     ASSERT_FALSE(open.folder.exists("Round 4 - main/Debates In Round 4.html"));
     int lastPercent = 0;
+    RandomSource random;
     const AssignOutcome outcome = assignAdjudicators(
-        open.tournament, false, open.prompter, [&](int percent) { lastPercent = percent; },
+        open.tournament, open.prompter, [&](int percent) { lastPercent = percent; }, random,
         [&] {
             DrawEditor editor(open.tournament);
             editor.prepare();
@@ -42,7 +43,9 @@ TEST(AssignAdjudicators, SavedRoundGetsItsDebatesPage) {
 TEST(AssignAdjudicators, CancelledEditorDropsTheNewPanelsAndHandChanges) {
     OpenFixture open;
     const auto before = seats(open.tournament);
-    const AssignOutcome outcome = assignAdjudicators(open.tournament, true, open.prompter, {}, [&] {
+    open.tournament.drawOptions.avoidLocalAdjudication = false;
+    RandomSource random;
+    const AssignOutcome outcome = assignAdjudicators(open.tournament, open.prompter, {}, random, [&] {
         removeAdjudicator(open.tournament, 0);
         return false;
     });

@@ -114,11 +114,11 @@ TEST(RoundCreationForm, OtherModesSuspendThePullUpPreferenceWithoutChangingIt) {
     Tournament tournament;
     populate(tournament, 8, 2, 2);
     tournament.wudcRules = false;
-    tournament.optimizePullups = true;
+    tournament.drawOptions.optimizePullups = true;
     RoundCreationForm form;
     form.prepare(tournament);
     form.setPowerInBrackets(tournament, true);
-    EXPECT_FALSE(tournament.drawOptions.randomWithinBrackets);
+    EXPECT_FALSE(tournament.drawOptions.randomWithinBrackets());
 
     form.choose(tournament, PairingChoice::Tolerance);
     EXPECT_TRUE(form.rankToleranceEnabled);
@@ -126,7 +126,7 @@ TEST(RoundCreationForm, OtherModesSuspendThePullUpPreferenceWithoutChangingIt) {
     EXPECT_FALSE(form.powerInBrackets.checked);
     EXPECT_FALSE(form.optimizePullups.enabled);
     EXPECT_FALSE(form.optimizePullups.checked);
-    EXPECT_TRUE(tournament.optimizePullups);
+    EXPECT_TRUE(tournament.drawOptions.optimizePullups);
 
     form.choose(tournament, PairingChoice::PreserveBrackets);
     EXPECT_FALSE(form.rankToleranceEnabled);
@@ -136,7 +136,7 @@ TEST(RoundCreationForm, OtherModesSuspendThePullUpPreferenceWithoutChangingIt) {
     EXPECT_TRUE(form.optimizePullups.checked);
 
     form.setOptimizePullups(tournament, false);
-    EXPECT_FALSE(tournament.optimizePullups);
+    EXPECT_FALSE(tournament.drawOptions.optimizePullups);
     form.setVenueSelected(tournament, 0, true);
     EXPECT_FALSE(form.optimizePullups.checked);
 }
@@ -144,18 +144,18 @@ TEST(RoundCreationForm, OtherModesSuspendThePullUpPreferenceWithoutChangingIt) {
 TEST(RoundCreationForm, ControlsKeepTheirNumbersInRange) {
     RoundCreationForm form;
     EXPECT_EQ(form.bubbleCountText(), "16");
+    Tournament tournament;
     std::vector<std::string> shown;
     for (int position = -1; position <= 5; ++position) {
-        form.setBubblePosition(position);
+        form.setBubblePosition(tournament, position);
         shown.push_back(form.bubbleCountText());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"4", "4", "8", "16", "32", "64", "64"}));
-    Tournament tournament;
     form.setRankTolerance(tournament, 0);
     EXPECT_EQ(form.rankTolerance, 1);
     form.setRankTolerance(tournament, 21);
     EXPECT_EQ(form.rankTolerance, 20);
-    form.setBubble(false);
+    form.setBubble(tournament, false);
     EXPECT_FALSE(form.bubbleCountEnabled);
 }
 
@@ -171,22 +171,22 @@ TEST(RoundCreationForm, OkStoresTheChosenOptions) {
     form.choose(tournament, PairingChoice::Tolerance);
     form.setRankTolerance(tournament, 5);
     ASSERT_TRUE(form.createDraw(tournament, random, prompter));
-    EXPECT_TRUE(tournament.drawOptions.bracketsMode);
-    EXPECT_EQ(tournament.drawOptions.rankTolerance, 5);
+    EXPECT_TRUE(tournament.drawOptions.bracketsMode());
+    EXPECT_EQ(tournament.drawOptions.rankTolerance(), 5);
     EXPECT_EQ(tournament.drawOptions.debateCount, 3);
     EXPECT_EQ(tournament.debateCount(), 3);
     // The disabled box says nothing about the preference for bracket-preserving draws.
-    EXPECT_TRUE(tournament.optimizePullups);
+    EXPECT_TRUE(tournament.drawOptions.optimizePullups);
 
     form.choose(tournament, PairingChoice::Positioned);
     ASSERT_TRUE(form.createDraw(tournament, random, prompter));
-    EXPECT_FALSE(tournament.drawOptions.bracketsMode);
-    EXPECT_EQ(tournament.drawOptions.rankTolerance, 5);
+    EXPECT_FALSE(tournament.drawOptions.bracketsMode());
+    EXPECT_EQ(tournament.drawOptions.rankTolerance(), 5);
 
     form.choose(tournament, PairingChoice::PreserveBrackets);
     form.setOptimizePullups(tournament, false);
     ASSERT_TRUE(form.createDraw(tournament, random, prompter));
-    EXPECT_EQ(tournament.drawOptions.rankTolerance, 0);
+    EXPECT_EQ(tournament.drawOptions.rankTolerance(), 0);
     EXPECT_FALSE(tournament.drawOptions.optimizePullups);
     EXPECT_FALSE(tournament.venues[3].selected);
     EXPECT_TRUE(prompter.messages.empty());
@@ -212,9 +212,8 @@ TEST(CreateDraw, SameSeedSameRoundOneDraw) {
         RandomSource random;
         random.Seed(seed);
         ScriptedPrompter prompter;
-        DrawRequest request;
-        request.avoidLocalMatches = true;
-        EXPECT_TRUE(createDraw(tournament, request, random, prompter));
+        tournament.drawOptions.avoidLocalMatches = true;
+        EXPECT_TRUE(createDraw(tournament, {}, random, prompter));
         std::vector<std::string> seats;
         std::set<const Team*> seated;
         for (const Debate& debate : tournament.debates) {
@@ -242,7 +241,8 @@ TEST(CreateDraw, BubblePairingSetsTheEstimateOfTheRound) {
     DrawRequest request;
     ASSERT_TRUE(createDraw(tournament, request, random, prompter));
     EXPECT_EQ(tournament.breakpointEstimate, -1);
-    request.bubbleBreakSize = 8;
+    tournament.drawOptions.bubble = true;
+    tournament.drawOptions.bubblePosition = 1; // a break of 8
     ASSERT_TRUE(createDraw(tournament, request, random, prompter));
     EXPECT_GE(tournament.breakpointEstimate, 0);
     EXPECT_GT(tournament.relevantDebates, 0);
@@ -255,7 +255,7 @@ TEST(CreateDraw, HandsTheAllocationItsChoice) {
     ScriptedPrompter prompter;
     RandomSource random;
     DrawRequest request;
-    request.allowLocalAdjudication = true;
+    tournament.drawOptions.avoidLocalAdjudication = false;
     int allocations = 0;
     request.allocateAdjudicators = [&](Tournament& drawn, bool allowLocal) {
         EXPECT_TRUE(drawn.isDrawn());

@@ -196,7 +196,7 @@ void FormRoundCreationTest::otherModesSuspendTheBracketBoxesUntilTheUserReturns(
     TFormRoundCreation dialog(tournament, prompter);
     dialog.prepare();
     click(dialog, "PowerInBrackets");
-    QVERIFY(!tournament.drawOptions.randomWithinBrackets);
+    QVERIFY(!tournament.drawOptions.randomWithinBrackets());
     QVERIFY(!child<QSpinBox>(dialog, "UDTolerance")->isEnabled());
 
     click(dialog, "ToleranceMode");
@@ -206,7 +206,7 @@ void FormRoundCreationTest::otherModesSuspendTheBracketBoxesUntilTheUserReturns(
         QVERIFY2(!child<QCheckBox>(dialog, name)->isEnabled(), name);
         QVERIFY2(!child<QCheckBox>(dialog, name)->isChecked(), name);
     }
-    QVERIFY(tournament.optimizePullups);
+    QVERIFY(tournament.drawOptions.optimizePullups);
 
     click(dialog, "PositionedMode");
     QVERIFY(!child<QSpinBox>(dialog, "UDTolerance")->isEnabled());
@@ -216,7 +216,7 @@ void FormRoundCreationTest::otherModesSuspendTheBracketBoxesUntilTheUserReturns(
     QVERIFY(child<QCheckBox>(dialog, "OptimizePullups")->isEnabled());
     QVERIFY(child<QCheckBox>(dialog, "OptimizePullups")->isChecked());
     click(dialog, "OptimizePullups");
-    QVERIFY(!tournament.optimizePullups);
+    QVERIFY(!tournament.drawOptions.optimizePullups);
 
     // The choice carries over to the next opening.
     click(dialog, "ToleranceMode");
