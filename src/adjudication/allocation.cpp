@@ -6,6 +6,7 @@
 #include "adjudication/allocation.h"
 
 #include "adjudication/allocation_balance.h"
+#include "adjudication/allocation_repair.h"
 #include "adjudication/break_estimate.h"
 #include "adjudication/pair_table.h"
 #include "adjudication/panel_order.h"
@@ -145,6 +146,8 @@ void Allocator::run() {
         }
         placePool(kStepList[static_cast<std::size_t>(step)], poolSize());
     }
+    if (!m_allowLocal)
+        repairConflicts(m_tournament, m_pairs);
     sortPanels(m_tournament);
 }
 

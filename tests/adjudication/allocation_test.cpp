@@ -4,6 +4,7 @@
 #include "adjudication/break_estimate.h"
 #include "adjudication/pair_check.h"
 #include "adjudication/panel_order.h"
+#include "drawn_round.h"
 #include "model/tournament.h"
 
 #include <gtest/gtest.h>
@@ -15,39 +16,6 @@
 
 namespace palavrine {
 namespace {
-
-// A drawn round: the first `relevant` debates hold teams that can still break, the others teams that
-// cannot. Teams have no institution unless a test gives them one.
-void drawRound(Tournament& tournament, int relevant, int noBreak) {
-    tournament.teamSize = 2;
-    tournament.teamsPerDebate = kPositions;
-    tournament.roundsDone = 3;
-    tournament.breakRounds = 3;
-    tournament.breakpointEstimate = 6;
-    tournament.relevantDebates = relevant;
-    tournament.createDebates(relevant + noBreak);
-    for (int d = 0; d < relevant + noBreak; ++d) {
-        for (int p = 0; p < kPositions; ++p) {
-            Team* team = tournament.addTeam("team " + std::to_string(tournament.teamCount()), "a", "b");
-            team->rankPoints = d < relevant ? 7 : 2;
-            tournament.debates[static_cast<std::size_t>(d)].teams[static_cast<std::size_t>(p)] = team;
-        }
-    }
-}
-
-Adjudicator& addJudge(Tournament& tournament, int adjudicatorClass, std::string_view home = {}) {
-    Adjudicator& judge = *tournament.addAdjudicator();
-    judge.name.assignUtf8("judge " + std::to_string(judge.id));
-    judge.adjudicatorClass = adjudicatorClass;
-    judge.home[0].assignUtf8(home);
-    return judge;
-}
-
-int debateOf(const Tournament& tournament, const Adjudicator& judge) {
-    return judge.assignedDebate == nullptr
-               ? -1
-               : static_cast<int>(judge.assignedDebate - tournament.debates.data());
-}
 
 bool isRelevant(const Tournament& tournament, const Debate& debate) {
     return std::any_of(debate.teams.begin(), debate.teams.end(), [&](const Team* team) {
@@ -330,6 +298,17 @@ void checkNewestPlacement(const Tournament& tournament, std::vector<bool>& seen)
     }
 }
 
+// Whether a placed adjudicator in another debate could change places with the judge so that neither
+// is in conflict.
+bool hasExchangePartner(const Tournament& tournament, const Adjudicator& judge) {
+    return std::any_of(
+        tournament.adjudicators.begin(), tournament.adjudicators.end(), [&](const auto& other) {
+            return other->assignedDebate != nullptr && other->assignedDebate != judge.assignedDebate &&
+                   pairCheck(tournament, *other->assignedDebate, judge).conflictFree &&
+                   pairCheck(tournament, *judge.assignedDebate, *other).conflictFree;
+        });
+}
+
 TEST(AllocateAdjudicators, RandomRoundsKeepEveryPanelWhole) {
     for (uint32_t round = 1; round <= 300; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
@@ -350,6 +329,9 @@ TEST(AllocateAdjudicators, RandomRoundsKeepEveryPanelWhole) {
             const PairCheck check = pairCheck(tournament, *judge->assignedDebate, *judge);
             EXPECT_EQ(judge->repeatMax, check.conflictFree ? check.repeatMax : -1);
             EXPECT_EQ(judge->repeatTotal, check.conflictFree ? check.repeatTotal : -1);
+            if (!allowLocal && !check.conflictFree) {
+                EXPECT_FALSE(hasExchangePartner(tournament, *judge)) << judge->name.view();
+            }
         }
         for (const auto& panel : panels(tournament)) {
             for (std::size_t p = 0; p < panel.size(); ++p) {
