@@ -6,6 +6,7 @@
 #include "draw_listing.h"
 
 #include "adjudication/allocation.h"
+#include "adjudication/special_needs_venues.h"
 #include "draw/random_source.h"
 #include "model/tournament.h"
 #include "publish/page_head.h"
@@ -38,6 +39,7 @@ int runAllocate(const ParsedArguments& arguments, CliContext& context) {
     RandomSource& random = programRandomSource();
     random.Seed(seed);
     allocateAdjudicators(tournament, arguments.has("--allow-local-adjudication"), {}, random);
+    seatSpecialNeedsInVenues(tournament);
     if (!saveDrawnRound(tournament, tournament.motion, context.prompter))
         return kExitFailure;
     // As "Assign adjudicators" does: only the debates page shows the panels.

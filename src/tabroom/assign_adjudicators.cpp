@@ -1,5 +1,6 @@
 #include "tabroom/assign_adjudicators.h"
 
+#include "adjudication/special_needs_venues.h"
 #include "draw/random_source.h"
 #include "model/tournament.h"
 #include "publish/debates_page.h"
@@ -10,9 +11,11 @@
 namespace palavrine {
 
 AssignOutcome assignAdjudicators(Tournament& tournament, bool allowLocalAdjudication, Prompter& prompter,
-                                 const AllocationProgress& progress,
-                                 const std::function<bool()>& drawEditor) {
+                                 const AllocationProgress& progress, const std::function<bool()>& drawEditor,
+                                 bool seatSpecialNeeds) {
     allocateAdjudicators(tournament, allowLocalAdjudication, progress, programRandomSource());
+    if (seatSpecialNeeds)
+        seatSpecialNeedsInVenues(tournament);
     if (!drawEditor()) {
         loadRound(tournament, false, prompter);
         return AssignOutcome::Cancelled;

@@ -1,6 +1,7 @@
 #include "tabroom/round_creation.h"
 
 #include "adjudication/allocation.h"
+#include "adjudication/special_needs_venues.h"
 #include "draw/bubble_pairing.h"
 #include "draw/draw_counts.h"
 #include "draw/power_pairing.h"
@@ -89,6 +90,8 @@ bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource
         request.allocateAdjudicators(tournament, request.allowLocalAdjudication);
     else
         allocateAdjudicators(tournament, request.allowLocalAdjudication, {}, random);
+    if (request.seatSpecialNeeds)
+        seatSpecialNeedsInVenues(tournament);
     return true;
 }
 

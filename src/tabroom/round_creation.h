@@ -56,6 +56,8 @@ struct DrawRequest {
     int bubbleBreakSize = 0;
     // Handed to the adjudicator allocation: an adjudicator may judge a team of its own institution.
     bool allowLocalAdjudication = false;
+    // After the allocation: special-needs teams and adjudicators are brought into special-needs venues.
+    bool seatSpecialNeeds = true;
     // Runs in place of the plain adjudicator allocation after the teams are drawn, e.g. to show its
     // progress; unset, the allocation runs without reports, drawing from the draw's random source.
     std::function<void(Tournament&, bool allowLocalAdjudication)> allocateAdjudicators;
@@ -65,7 +67,8 @@ struct DrawRequest {
 // `tournament.drawOptions` except `debateCount`, which becomes the number of selected venues. Checks
 // the teams against the venues as the dialog does and, when that fails, tells why ("Palavrine Alert",
 // the dialog's report) and changes nothing. Otherwise replaces the round's draw: round one at random,
-// later rounds by power pairing, then bubble pairing when asked for, then the allocation. In PreserveBrackets
+// later rounds by power pairing, then bubble pairing when asked for, then the allocation and, when asked
+// for, special-needs teams and adjudicators moved into special-needs venues. In PreserveBrackets
 // (brackets kept, no tolerance), the one mode that reads it, a later round also stores the draw's pull-up
 // choice as the tournament's preference. False when nothing was drawn.
 bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource& random, Prompter& prompter);
