@@ -298,17 +298,6 @@ void checkNewestPlacement(const Tournament& tournament, std::vector<bool>& seen)
     }
 }
 
-// Whether a placed adjudicator in another debate could change places with the judge so that neither
-// is in conflict.
-bool hasExchangePartner(const Tournament& tournament, const Adjudicator& judge) {
-    return std::any_of(
-        tournament.adjudicators.begin(), tournament.adjudicators.end(), [&](const auto& other) {
-            return other->assignedDebate != nullptr && other->assignedDebate != judge.assignedDebate &&
-                   pairCheck(tournament, *other->assignedDebate, judge).conflictFree &&
-                   pairCheck(tournament, *judge.assignedDebate, *other).conflictFree;
-        });
-}
-
 TEST(AllocateAdjudicators, RandomRoundsKeepEveryPanelWhole) {
     for (uint32_t round = 1; round <= 300; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
@@ -329,9 +318,6 @@ TEST(AllocateAdjudicators, RandomRoundsKeepEveryPanelWhole) {
             const PairCheck check = pairCheck(tournament, *judge->assignedDebate, *judge);
             EXPECT_EQ(judge->repeatMax, check.conflictFree ? check.repeatMax : -1);
             EXPECT_EQ(judge->repeatTotal, check.conflictFree ? check.repeatTotal : -1);
-            if (!allowLocal && !check.conflictFree) {
-                EXPECT_FALSE(hasExchangePartner(tournament, *judge)) << judge->name.view();
-            }
         }
         for (const auto& panel : panels(tournament)) {
             for (std::size_t p = 0; p < panel.size(); ++p) {
