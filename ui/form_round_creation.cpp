@@ -206,6 +206,7 @@ QWidget* TFormRoundCreation::createGeneralGroup() {
     m_avoidLocalMatches = switchBox(palavrine::kAvoidLocalMatchesCaption, "AvoidLocalMatches");
     m_localAdjudication = switchBox(palavrine::kLocalAdjudicationCaption, "LocalAdjudicationBox");
     m_knockout = switchBox(palavrine::kKnockoutCaption, "KnockoutBox");
+    QCheckBox* specialNeedsVenues = switchBox(palavrine::kSpecialNeedsVenuesCaption, "SpecialNeedsVenuesBox");
     connect(m_localAdjudication, &QCheckBox::clicked, this,
             [this](bool checked) { m_drawEditor->setAvoidCollisions(checked); });
 
@@ -213,6 +214,7 @@ QWidget* TFormRoundCreation::createGeneralGroup() {
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(m_avoidLocalMatches);
     layout->addWidget(m_localAdjudication);
+    layout->addWidget(specialNeedsVenues);
     layout->addWidget(m_knockout);
     return group;
 }

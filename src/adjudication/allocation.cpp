@@ -6,6 +6,8 @@
 #include "adjudication/allocation.h"
 
 #include "adjudication/allocation_balance.h"
+#include "adjudication/allocation_repair.h"
+#include "draw/break_estimate.h"
 #include "adjudication/pair_table.h"
 #include "adjudication/panel_order.h"
 #include "draw/break_estimate.h"
@@ -145,6 +147,8 @@ void Allocator::run() {
         }
         placePool(kStepList[static_cast<std::size_t>(step)], poolSize());
     }
+    if (!m_allowLocal)
+        repairConflicts(m_tournament, m_pairs);
     sortPanels(m_tournament);
 }
 

@@ -18,6 +18,8 @@ using AllocationProgress = std::function<void(int percent)>;
 // Class 0 adjudicators stay unassigned. A conflict (team conflict or shared institution) is taken
 // only when no conflict-free debate or adjudicator is left, and then carries `repeatMax` -1;
 // `allowLocalAdjudication` admits conflicting pairs to the ranked choice instead of a random pick.
+// Without it, a conflict the placements left is then mended by exchanging two adjudicators where that
+// frees both (see repairConflicts), before the panels are ordered.
 // Writes only `assignedDebate`, `panelPosition`, `repeatMax`, `repeatTotal` and `classOrder`.
 void allocateAdjudicators(Tournament& tournament, bool allowLocalAdjudication,
                           const AllocationProgress& progress, RandomSource& random);

@@ -34,6 +34,8 @@ struct DrawOptions {
     bool avoidLocalMatches = false;
     // The allocation keeps adjudicators away from teams of their own institution while it can.
     bool avoidLocalAdjudication = true;
+    // After the allocation, special-needs teams and adjudicators are moved into special-needs venues.
+    bool seatSpecialNeeds = true;
 
     // What the pairing reads. Teams meet teams on equal rank points, with pull-ups from below; false
     // puts the whole field in one bracket, seated purely for position balance.

@@ -122,7 +122,8 @@ std::string positionsPageHtml(const TabData& data, int round) {
             const int32_t position = team.roundPositions[roundIndex(i)];
             page += position >= 0 ? "</td><td>" + std::to_string(position + 1) : std::string("</td><td> - ");
         }
-        page += "</td><td>(req:";
+        // One blank after the colon, then one before every number: "(req:  1 2 4)", "(req: )".
+        page += "</td><td>(req: ";
         for (int required : requiredPositions(team, round))
             page += " " + std::to_string(required);
         page += ")</td></tr>\n";

@@ -1,5 +1,6 @@
 #include "tabroom/assign_adjudicators.h"
 
+#include "adjudication/special_needs_venues.h"
 #include "model/random_source.h"
 #include "model/tournament.h"
 #include "publish/debates_page.h"
@@ -15,6 +16,8 @@ AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
                                  const AllocationProgress& progress, RandomSource& random,
                                  const std::function<bool()>& drawEditor, RepublishReport* pages) {
     allocateAdjudicators(tournament, !tournament.drawOptions.avoidLocalAdjudication, progress, random);
+    if (tournament.drawOptions.seatSpecialNeeds)
+        seatSpecialNeedsInVenues(tournament);
     if (!drawEditor) {
         if (!saveDrawnRound(tournament, tournament.motion, prompter))
             return AssignOutcome::NotSaved;

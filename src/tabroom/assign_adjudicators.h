@@ -18,7 +18,8 @@ enum class AssignOutcome {
 };
 
 // "Assign adjudicators" on the drawn round: allocates every panel afresh (reporting to `progress`,
-// with "Avoid same-institution adjudication" as the draw options hold it), then lets `drawEditor` show
+// with "Avoid same-institution adjudication" as the draw options hold it) and, when they ask for it,
+// brings special-needs teams and adjudicators into special-needs venues; then lets `drawEditor` show
 // and correct the round (true: it saved the round). Without an editor the round is saved at once, as
 // the editor's OK saves it with the round's motion. A saved round gets its debates page in the round's
 // folder; `pages` (when given) learns of a page that could not be written. A cancelled editor reads the

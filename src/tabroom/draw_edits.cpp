@@ -1,5 +1,6 @@
 #include "tabroom/draw_edits.h"
 
+#include "adjudication/special_needs_venues.h"
 #include "model/tournament.h"
 #include "store/codepage.h"
 
@@ -111,15 +112,8 @@ bool exchangeVenues(Tournament& tournament, int first, int second) {
     if (first < 0 || second < 0 || first >= tournament.debateCount() || second >= tournament.debateCount() ||
         first == second)
         return false;
-    Debate& a = tournament.debates[static_cast<std::size_t>(first)];
-    Debate& b = tournament.debates[static_cast<std::size_t>(second)];
-    std::swap(a.venue, b.venue);
-    for (Debate* debate : {&a, &b}) {
-        if (debate->venue == nullptr)
-            continue;
-        debate->venue->debate = debate;
-        debate->venue->selected = true;
-    }
+    exchangeDebateVenues(tournament.debates[static_cast<std::size_t>(first)],
+                         tournament.debates[static_cast<std::size_t>(second)]);
     return true;
 }
 

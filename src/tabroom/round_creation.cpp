@@ -1,6 +1,7 @@
 #include "tabroom/round_creation.h"
 
 #include "adjudication/allocation.h"
+#include "adjudication/special_needs_venues.h"
 #include "draw/bubble_pairing.h"
 #include "draw/draw_counts.h"
 #include "draw/power_pairing.h"
@@ -87,6 +88,8 @@ bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource
         request.allocateAdjudicators(tournament, allowLocalAdjudication);
     else
         allocateAdjudicators(tournament, allowLocalAdjudication, {}, random);
+    if (tournament.drawOptions.seatSpecialNeeds)
+        seatSpecialNeedsInVenues(tournament);
     return true;
 }
 

@@ -59,7 +59,8 @@ struct DrawRequest {
 // `tournament.drawOptions`, except `debateCount`, which becomes the number of selected venues. Checks
 // the teams against the venues as the dialog does and, when that fails, tells why ("Palavrine Alert",
 // the dialog's report) and changes nothing. Otherwise replaces the round's draw: round one at random,
-// later rounds by power pairing, then bubble pairing when the options ask for it, then the allocation.
+// later rounds by power pairing, then bubble pairing when the options ask for it, then the allocation
+// and, when they ask for it, special-needs teams and adjudicators moved into special-needs venues.
 // False when nothing was drawn.
 bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource& random, Prompter& prompter);
 

@@ -37,6 +37,8 @@ inline constexpr const char* kBubbleUnitCaption = "teams";
 inline constexpr const char* kGeneralGroup = " General options ";
 inline constexpr const char* kAvoidLocalMatchesCaption = "Avoid same-institution meetings of teams";
 inline constexpr const char* kLocalAdjudicationCaption = "Avoid same-institution adjudication";
+inline constexpr const char* kSpecialNeedsVenuesCaption =
+    "Seat special-needs teams and adjudicators in special-needs venues";
 inline constexpr const char* kKnockoutCaption = "Make this round a knockout round";
 inline constexpr const char* kStatusGroup = " Status report ";
 inline constexpr const char* kDebatingTeamsLabel = "Debating/active teams: best";

@@ -4,6 +4,7 @@
 #include "adjudication/pair_check.h"
 #include "adjudication/panel_order.h"
 #include "draw/break_estimate.h"
+#include "drawn_round.h"
 #include "model/tournament.h"
 
 #include <gtest/gtest.h>
@@ -15,39 +16,6 @@
 
 namespace palavrine {
 namespace {
-
-// A drawn round: the first `relevant` debates hold teams that can still break, the others teams that
-// cannot. Teams have no institution unless a test gives them one.
-void drawRound(Tournament& tournament, int relevant, int noBreak) {
-    tournament.teamSize = 2;
-    tournament.teamsPerDebate = kPositions;
-    tournament.roundsDone = 3;
-    tournament.breakRounds = 3;
-    tournament.breakpointEstimate = 6;
-    tournament.relevantDebates = relevant;
-    tournament.createDebates(relevant + noBreak);
-    for (int d = 0; d < relevant + noBreak; ++d) {
-        for (int p = 0; p < kPositions; ++p) {
-            Team* team = tournament.addTeam("team " + std::to_string(tournament.teamCount()), "a", "b");
-            team->rankPoints = d < relevant ? 7 : 2;
-            tournament.debates[static_cast<std::size_t>(d)].teams[static_cast<std::size_t>(p)] = team;
-        }
-    }
-}
-
-Adjudicator& addJudge(Tournament& tournament, int adjudicatorClass, std::string_view home = {}) {
-    Adjudicator& judge = *tournament.addAdjudicator();
-    judge.name.assignUtf8("judge " + std::to_string(judge.id));
-    judge.adjudicatorClass = adjudicatorClass;
-    judge.home[0].assignUtf8(home);
-    return judge;
-}
-
-int debateOf(const Tournament& tournament, const Adjudicator& judge) {
-    return judge.assignedDebate == nullptr
-               ? -1
-               : static_cast<int>(judge.assignedDebate - tournament.debates.data());
-}
 
 bool isRelevant(const Tournament& tournament, const Debate& debate) {
     return std::any_of(debate.teams.begin(), debate.teams.end(), [&](const Team* team) {

@@ -144,10 +144,21 @@ TEST(TabPages, PositionsListEveryRoundAndTheRequiredPositions) {
     EXPECT_EQ(positionsPageHtml(smallTab(), 2),
               navigation(PageKind::Positions, 2, 2) +
                   "<table border='1' cellspacing='0' cellpadding='2' width='100%'>\n"
-                  "<tr><td>Alpha &amp; Co</td><td>1</td><td>3</td><td>(req: 2 4)</td></tr>\n"
-                  "<tr><td>Beta</td><td>2</td><td> - </td><td>(req: 1 3 4)</td></tr>\n"
-                  "<tr><td>Gamma</td><td>3</td><td>1</td><td>(req: 2 4)</td></tr>\n"
-                  "<tr><td>Delta</td><td>4</td><td>2</td><td>(req: 1 3)</td></tr>\n"
+                  "<tr><td>Alpha &amp; Co</td><td>1</td><td>3</td><td>(req:  2 4)</td></tr>\n"
+                  "<tr><td>Beta</td><td>2</td><td> - </td><td>(req:  1 3 4)</td></tr>\n"
+                  "<tr><td>Gamma</td><td>3</td><td>1</td><td>(req:  2 4)</td></tr>\n"
+                  "<tr><td>Delta</td><td>4</td><td>2</td><td>(req:  1 3)</td></tr>\n"
+                  "</table></body></html>\n");
+
+    // A team that held every position still gets the blank after the colon.
+    TabData fourRounds = smallTab();
+    fourRounds.roundsDrawn = 4;
+    fourRounds.teams.resize(1);
+    fourRounds.teams[0].roundPositions = {0, 2, 1, 3};
+    EXPECT_EQ(positionsPageHtml(fourRounds, 4),
+              navigation(PageKind::Positions, 4, 4) +
+                  "<table border='1' cellspacing='0' cellpadding='2' width='100%'>\n"
+                  "<tr><td>Alpha &amp; Co</td><td>1</td><td>3</td><td>2</td><td>4</td><td>(req: )</td></tr>\n"
                   "</table></body></html>\n");
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -264,6 +265,30 @@ TEST(CreateDraw, HandsTheAllocationItsChoice) {
     };
     ASSERT_TRUE(createDraw(tournament, request, random, prompter));
     EXPECT_EQ(allocations, 1);
+}
+
+TEST(CreateDraw, SeatsASpecialNeedsTeamInTheSpecialVenueUnlessAskedNotTo) {
+    for (bool seat : {true, false}) {
+        SCOPED_TRACE(seat);
+        Tournament tournament;
+        populate(tournament, 8, 2, 1); // venue 1 is the special one
+        // A leading team: its debate comes first and so takes the first venue unless moved.
+        Team& leader = tournament.team(3);
+        leader.special = true;
+        selectVenues(tournament, firstSelected(2, 2));
+        ScriptedPrompter prompter;
+        RandomSource random;
+        DrawRequest request;
+        tournament.drawOptions.seatSpecialNeeds = seat;
+        ASSERT_TRUE(createDraw(tournament, request, random, prompter));
+        const auto holds = [&](const Debate& debate) {
+            return std::find(debate.teams.begin(), debate.teams.end(), &leader) != debate.teams.end();
+        };
+        const auto debate = std::find_if(tournament.debates.begin(), tournament.debates.end(), holds);
+        ASSERT_NE(debate, tournament.debates.end());
+        ASSERT_NE(debate->venue, nullptr);
+        EXPECT_EQ(debate->venue->specialNeeds, seat);
+    }
 }
 
 TEST(ClockSeed, IsTheLocalTimeCountedAsIfItWereUniversal) {
