@@ -226,7 +226,7 @@ void ResultsForm::speakerPointsReturn() {
 }
 
 bool ResultsForm::randomise(RandomSource& random) {
-    if (!prompter_.askOkCancel(kResultsWindowTitle, kRandomiseQuestion))
+    if (!prompter_.askOkCancelDestructive(kResultsWindowTitle, kRandomiseQuestion))
         return false;
     RandomiseResults(tournament_, random);
     return true;

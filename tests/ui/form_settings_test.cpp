@@ -1,5 +1,6 @@
 // The settings dialog on its own: venue list operations, their enabled rules, the name limits and OK.
 #include "form_settings.h"
+#include "qt_prompter.h"
 
 #include "suites.h"
 #include "support/scripted_prompter.h"
@@ -62,6 +63,7 @@ class FormSettingsTest : public QObject {
     void enterMovesThroughTheFieldsInsteadOfClosing();
     void okRefusesABlankNameAndAppliesOtherwise();
     void deletingLaterRoundsRefillsTheDialog();
+    void deletingLaterRoundsDefaultsToCancel();
 };
 
 void FormSettingsTest::opensWithTheTournamentsVenuesAndRules() {
@@ -264,6 +266,24 @@ void FormSettingsTest::deletingLaterRoundsRefillsTheDialog() {
     QVERIFY(!folder.exists("Data/debates4-main.dat"));
     QVERIFY(!settings.includingDebatesBox()->isChecked());
     QCOMPARE(lines(settings.venueList()), QStringList({"1. Room A", "2. [SN] Room B"}));
+}
+
+// Return on the question keeps the rounds.
+void FormSettingsTest::deletingLaterRoundsDefaultsToCancel() {
+    TempFolder folder;
+    Tournament tournament;
+    ScriptedPrompter opening;
+    QVERIFY(palavrine::test::openFixture(folder, tournament, opening));
+    QtPrompter prompter;
+    TFormSettings settings(tournament, prompter);
+    settings.includingDebatesBox()->setChecked(true);
+    palavrine::test::SeenBox seen;
+    palavrine::test::answerNextBox(QMessageBox::Cancel, seen);
+    QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonDeleteLaterRounds")),
+                      Qt::LeftButton);
+    QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
+    QVERIFY(seen.text.startsWith(QStringLiteral("Do you really want to delete all rounds")));
+    QVERIFY(folder.exists("Data/debates4-main.dat"));
 }
 
 static const auto registration = palavrine::test::registerSuite<FormSettingsTest>();

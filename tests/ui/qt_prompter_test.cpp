@@ -3,33 +3,17 @@
 #include "qt_prompter.h"
 
 #include "suites.h"
+#include "ui_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Answers the next message box with `answer` once it is shown, remembering what it showed.
-void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen) {
-    QTimer::singleShot(0, [answer, &seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen = {box->windowTitle(), box->text(), box->standardButtons()};
-        box->button(answer)->click();
-    });
-}
-
-} // namespace
+using palavrine::test::answerNextBox;
+using palavrine::test::SeenBox;
 
 class QtPrompterTest : public QObject {
     Q_OBJECT
@@ -37,6 +21,8 @@ class QtPrompterTest : public QObject {
   private slots:
     void questionsOfferTheirButtonsAndReportTheAnswer();
     void tellOffersOnlyOk();
+    void boxesOpenOverTheWindowInFront();
+    void destructiveQuestionsDefaultToCancel();
     void ansiTextCrossesToUnicodeAndBack();
 };
 
@@ -66,6 +52,47 @@ void QtPrompterTest::tellOffersOnlyOk() {
     prompter.tell("Palavrine Status", "Done.");
     QCOMPARE(seen.title, QStringLiteral("Palavrine Status"));
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    answerNextBox(QMessageBox::Ok, seen);
+    prompter.tell("About Palavrine", "Palavrine");
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    answerNextBox(QMessageBox::Ok, seen);
+    prompter.tell("Palavrine Error", "There has been an error");
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+}
+
+// An alert from a dialog over the main window belongs to the dialog, not to the prompter's parent.
+void QtPrompterTest::boxesOpenOverTheWindowInFront() {
+    QWidget main;
+    main.show();
+    QtPrompter prompter(&main);
+    SeenBox seen;
+    answerNextBox(QMessageBox::Ok, seen);
+    prompter.tell("Palavrine Alert", "Please enter a motion first.");
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+
+    QDialog editor(nullptr);
+    editor.setModal(true);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    answerNextBox(QMessageBox::Ok, seen);
+    prompter.tell("Palavrine Alert", "Please enter a motion first.");
+    QCOMPARE(seen.owner, &editor);
+}
+
+void QtPrompterTest::destructiveQuestionsDefaultToCancel() {
+    QtPrompter prompter;
+    SeenBox seen;
+    answerNextBox(QMessageBox::Ok, seen);
+    QVERIFY(prompter.askOkCancel("Palavrine Alert", "Close current tournament?"));
+    QCOMPARE(seen.defaultButton, QMessageBox::Ok);
+    answerNextBox(QMessageBox::Ok, seen);
+    QVERIFY(prompter.askOkCancelDestructive("Palavrine alert", "Delete?"));
+    QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    answerNextBox(QMessageBox::Cancel, seen);
+    QVERIFY(!prompter.askOkCancelDestructive("Palavrine alert", "Delete?"));
 }
 
 void QtPrompterTest::ansiTextCrossesToUnicodeAndBack() {
