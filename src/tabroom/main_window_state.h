@@ -19,10 +19,11 @@ struct MainWindowState {
     bool open = false;  // a tournament is open
     bool drawn = false; // and its current round has a draw
 
-    std::string title;          // UTF-8: "NAME — Palavrine" while a tournament is open, else "Palavrine"
-    std::string tournamentName; // TournamentName
-    std::string activeTeams;    // NumberOfTeams
-    std::string status;         // CurrentPosition
+    // The window's title, UTF-8: "NAME — Palavrine" while a tournament is open, else "Palavrine".
+    std::string title;
+    std::string tournamentName;     // TournamentName
+    std::string activeTeams;        // NumberOfTeams
+    std::string status;             // CurrentPosition
     std::string breakpointEstimate; // LabelBreakpointEstimate: the value or "n/a"
     std::string relevantDebates;    // LabelRelevantDebates: the value or "n/a"
 
