@@ -104,6 +104,17 @@ bool SettingsForm::removeVenueEnabled() const {
     return selected_ >= 0 && roundsDone_ == 0 && !drawn_ && latestRound_;
 }
 
+bool SettingsForm::nameIsBlank() const {
+    return isBlank(cleanTournamentName(name));
+}
+
+int SettingsForm::blankVenue() const {
+    const auto blank = std::find_if(venues_.begin(), venues_.end(), [](const VenueLine& venue) {
+        return isBlank(cleanVenueName(venue.name));
+    });
+    return blank == venues_.end() ? -1 : static_cast<int>(blank - venues_.begin());
+}
+
 void SettingsForm::select(int index) {
     if (index >= 0 && index < static_cast<int>(venues_.size()))
         selected_ = index;
@@ -152,6 +163,11 @@ bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
     // The settings file with an empty name cannot be opened again.
     if (isBlank(cleanName)) {
         prompter.tell(kAlertTitle, kBlankTournamentName);
+        return false;
+    }
+    // A venue without a name cannot be told apart on the pages and ballots.
+    if (blankVenue() >= 0) {
+        prompter.tell(kAlertTitle, kBlankVenueName);
         return false;
     }
     tournament.name = cleanName;

@@ -24,6 +24,7 @@ inline constexpr const char* kSettingsNotes =
     "afterwards, with no option to powerpair inside brackets ";
 inline constexpr const char* kUnnamedVenue = "unnamed";
 inline constexpr const char* kBlankTournamentName = "Please enter a name for the tournament.";
+inline constexpr const char* kBlankVenueName = "Please enter a name for the venue.";
 // Venue names longer than this are not taken by the venue table.
 inline constexpr int kVenueNameLimit = 31;
 
@@ -69,6 +70,10 @@ class SettingsForm {
     bool nameInputEnabled() const { return selected_ >= 0; }
     bool addVenueEnabled() const;
     bool removeVenueEnabled() const;
+    // What OK refuses: a blank tournament name first, then the first venue whose name is blank (-1
+    // when every venue has a name).
+    bool nameIsBlank() const;
+    int blankVenue() const;
 
     void select(int index);
     // Rewrite the selected line at once; the name is cleaned first. Ignored without a selection.
@@ -82,9 +87,9 @@ class SettingsForm {
     // next line. False when nothing changed.
     bool venueNameEnter();
 
-    // OK: refuses a blank tournament name with a message ("Palavrine Alert"), returning false so the
-    // dialog stays open; otherwise stores the name, the WUDC box (while it is enabled) and every venue
-    // through setVenue.
+    // OK: refuses a blank tournament name or venue name with a message ("Palavrine Alert"), returning
+    // false so the dialog stays open; otherwise stores the name, the WUDC box (while it is enabled) and every
+    // venue through setVenue.
     bool apply(Tournament& tournament, Prompter& prompter) const;
 
   private:

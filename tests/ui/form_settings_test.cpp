@@ -62,6 +62,7 @@ class FormSettingsTest : public QObject {
     void namesTakeNoControlCharactersAndVenuesAtMost31();
     void enterMovesThroughTheFieldsInsteadOfClosing();
     void okRefusesABlankNameAndAppliesOtherwise();
+    void okRefusesAVenueWithoutAName();
     void deletingLaterRoundsRefillsTheDialog();
     void deletingLaterRoundsDefaultsToCancel();
 };
@@ -241,6 +242,28 @@ void FormSettingsTest::okRefusesABlankNameAndAppliesOtherwise() {
     QCOMPARE(tournament.venueCount, 2);
     QVERIFY(tournament.venues[1].specialNeeds);
     QCOMPARE(tournament.venues[1].name.str(), std::string("B"));
+}
+
+void FormSettingsTest::okRefusesAVenueWithoutAName() {
+    Tournament tournament;
+    prepareTournament(tournament, {"A", "B", "C"});
+    ScriptedPrompter prompter;
+    TFormSettings settings(tournament, prompter);
+    settings.show();
+    settings.venueList()->setCurrentRow(1);
+    QTest::keyClicks(settings.venueNameEdit(), QStringLiteral("  "));
+    settings.venueList()->setCurrentRow(0);
+    QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+    QCOMPARE(prompter.texts(), std::vector<std::string>{"Please enter a name for the venue."});
+    QVERIFY(settings.isVisible());
+    QCOMPARE(settings.venueList()->currentRow(), 1);
+    QCOMPARE(settings.focusWidget(), settings.venueNameEdit());
+    QCOMPARE(tournament.venues[1].name.str(), std::string("B"));
+
+    QTest::keyClicks(settings.venueNameEdit(), QStringLiteral("Hall B"));
+    QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+    QCOMPARE(settings.result(), int(QDialog::Accepted));
+    QCOMPARE(tournament.venues[1].name.str(), std::string("Hall B"));
 }
 
 void FormSettingsTest::deletingLaterRoundsRefillsTheDialog() {
