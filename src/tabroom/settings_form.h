@@ -88,8 +88,8 @@ class SettingsForm {
     bool venueNameEnter();
 
     // OK: refuses a blank tournament name or venue name with a message ("Palavrine Alert"), returning
-    // false so the dialog stays open; otherwise stores the name, the WUDC box (while it is enabled) and every
-    // venue through setVenue.
+    // false so the dialog stays open; otherwise stores the name, the WUDC box (while it is enabled)
+    // and every venue through setVenue.
     bool apply(Tournament& tournament, Prompter& prompter) const;
 
   private:
