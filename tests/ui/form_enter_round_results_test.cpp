@@ -222,6 +222,7 @@ void FormEnterRoundResultsTest::fieldsRefuseStrayKeysAndWarnOutsideTheRange() {
         QCOMPARE_EQ(warns(), step.warned);
     }
     QCOMPARE_EQ(open.tournament.debates[0].speakerPoints[0][0], 750);
+    palavrine::test::saveScreenshot(results, QStringLiteral("enter_round_results-out-of-range"));
     QCOMPARE_EQ(results.findChild<QCheckBox*>(QStringLiteral("SubstituteBox"))->toolTipDuration(), 8000);
 }
 
