@@ -198,7 +198,8 @@ void TFormNextDebates::showEvent(QShowEvent* event) {
 }
 
 bool TFormNextDebates::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
         const std::pair<QTableView*, DrawEditorModel*> views[] = {
             {m_grid, m_gridModel}, {m_teamsList, m_teamsModel}, {m_adjudicatorsList, m_adjudicatorsModel}};
         const auto* drag = static_cast<QDropEvent*>(event);

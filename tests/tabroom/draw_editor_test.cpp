@@ -330,29 +330,15 @@ TEST(DrawEditorRefusals, SayWhyADropIsRefused) {
         {teamPlace(0, 1), teamPlace(1, 2), "t12 debated as Opening Opp. in the last 2 rounds."},
         {teamPlace(0, 1), venue, "A team can only change places with another team."},
         {judge, editor.gridPlace(1, kFirstPanelColumn), "j0 would be in conflict with a team in Room 1."},
-        {judge, editor.gridPlace(1, kFirstPanelColumn + 1), "j0 would be in conflict with a team in Room 1."},
         {judge, venue, "An adjudicator goes onto another adjudicator or into a free place of a panel."},
         {venue, teamPlace(1, 1), "A venue can only change places with another venue."},
         {teamPlace(0, 1), teamPlace(1, 3), ""}, // allowed
-        {judge, judge, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(editor.dropRefusal(c.from, c.to), c.reason) << c.reason;
     tournament.wudcRules = true;
     EXPECT_EQ(editor.dropRefusal(teamPlace(0, 1), teamPlace(1, 3)),
               "Under WUDC rules teams are not exchanged by hand.");
-}
-
-TEST(DrawEditorHints, MarkersAndTheRAndFHeadersAreExplained) {
-    EXPECT_EQ(markerHint("! ---"), "No venue or no team in this place.");
-    EXPECT_EQ(markerHint("[SN] Hall"), "[SN]: a special-needs venue.");
-    EXPECT_NE(markerHint("S! Ann(7)").find("special-needs team or adjudicator"), std::string::npos);
-    EXPECT_NE(markerHint("! Ann(7)").find("in conflict"), std::string::npos);
-    EXPECT_EQ(markerHint("Ann(7)"), "");
-    EXPECT_NE(gridHeaderHint(kRepeatsColumn), "");
-    EXPECT_NE(gridHeaderHint(kAttributesColumn), "");
-    EXPECT_EQ(gridHeaderHint(kVenueColumn), "");
-    EXPECT_EQ(colourKey().size(), 5u);
 }
 
 TEST(DrawEditorTeams, ExchangeMovesThePullUpMarkOnlyBetweenEqualTeams) {

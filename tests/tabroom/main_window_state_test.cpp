@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace palavrine {
@@ -153,18 +152,11 @@ TEST(Help, IsShippedBesideTheProgram) {
 
 TEST(RecentTournaments, NewestFirstOnceAndAtMostEight) {
     std::vector<std::string> recent;
-    for (int index = 1; index <= 9; ++index)
-        recent = withRecentTournament(recent, "/t" + std::to_string(index) + ".trm");
-    EXPECT_EQ(recent.size(), 8u);
-    EXPECT_EQ(recent.front(), "/t9.trm");
-    EXPECT_EQ(recent.back(), "/t2.trm");
-    recent = withRecentTournament(recent, "/t5.trm");
-    EXPECT_EQ(recent.size(), 8u);
-    EXPECT_EQ(recent[0], "/t5.trm");
-    EXPECT_EQ(std::count(recent.begin(), recent.end(), "/t5.trm"), 1);
-    recent = withoutRecentTournament(recent, "/t9.trm");
-    EXPECT_EQ(recent, (std::vector<std::string>{"/t5.trm", "/t8.trm", "/t7.trm", "/t6.trm", "/t4.trm",
-                                                "/t3.trm", "/t2.trm"}));
+    for (const char* path : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "5"})
+        recent = withRecentTournament(recent, path);
+    EXPECT_EQ(recent, (std::vector<std::string>{"5", "9", "8", "7", "6", "4", "3", "2"}));
+    EXPECT_EQ(withoutRecentTournament(recent, "9"),
+              (std::vector<std::string>{"5", "8", "7", "6", "4", "3", "2"}));
 }
 
 } // namespace

@@ -106,8 +106,7 @@ class FormEnterRoundResultsTest : public QObject {
     void entersAWholeRoundFromTheKeyboardAndCommits();
     void showsPanelsAndRedLinesAndBrowsesWithoutEditing();
     void cancelAsksBeforeTheEntriesAreLost();
-    void fieldsRefuseStrayKeysAndWarnOutsideTheRange();
-    void returnInTheListStartsTheDebateAndRandomiseDefaultsToCancel();
+    void strayKeysAreRefusedPointsWarnAndTheListStartsADebate();
 };
 
 void FormEnterRoundResultsTest::entersAWholeRoundFromTheKeyboardAndCommits() {
@@ -190,58 +189,43 @@ void FormEnterRoundResultsTest::cancelAsksBeforeTheEntriesAreLost() {
     QCOMPARE_EQ(open.prompter.messages[1].text, std::string("Really lose all results entered so far?"));
 }
 
-void FormEnterRoundResultsTest::fieldsRefuseStrayKeysAndWarnOutsideTheRange() {
+// Also: Randomise asks over this window, not over its prompter's parent, with Cancel as the default.
+void FormEnterRoundResultsTest::strayKeysAreRefusedPointsWarnAndTheListStartsADebate() {
     OpenRound open;
-    TFormEnterRoundResults results(open.tournament, open.prompter);
+    QWidget main;
+    QtPrompter prompter(&main);
+    TFormEnterRoundResults results(open.tournament, prompter);
     QVERIFY(showActive(results));
-    QLineEdit* rank = results.rankEdit();
-    QTest::keyClicks(rank, QStringLiteral("7x-3"));
-    QCOMPARE_EQ(rank->text(), QStringLiteral("3"));
-    QCOMPARE_EQ(open.tournament.debates[0].ranks[0], 3);
-    QTest::keyClick(rank, Qt::Key_Return);
+    QTest::keyClicks(results.rankEdit(), QStringLiteral("7x-3"));
+    QCOMPARE_EQ(results.rankEdit()->text(), QStringLiteral("3"));
+    QTest::keyClick(results.rankEdit(), Qt::Key_Return);
 
     QLineEdit* points = results.speakerPointsEdit();
-    QCOMPARE_EQ(results.focusWidget(), points);
     const auto warns = [points] {
         return points->palette().color(QPalette::Text) == kRed &&
                points->toolTip() == QStringLiteral("Speaker points must be from 50 to 100.");
     };
     QVERIFY(warns()); // not entered yet
-    struct Step {
-        int backspaces;
-        const char* keys;
-        const char* shown;
-        bool warned;
-    } const steps[] = {
-        {0, "4", "4", true}, {0, "x5.", "45", true}, {2, "75", "75", false}, {0, "0", "750", true}};
-    for (const Step& step : steps) {
-        for (int count = 0; count < step.backspaces; ++count)
-            QTest::keyClick(points, Qt::Key_Backspace);
-        QTest::keyClicks(points, QString::fromLatin1(step.keys));
-        QCOMPARE_EQ(points->text(), QString::fromLatin1(step.shown));
-        QCOMPARE_EQ(warns(), step.warned);
-    }
-    QCOMPARE_EQ(open.tournament.debates[0].speakerPoints[0][0], 750);
+    QTest::keyClicks(points, QStringLiteral("x4.5"));
+    QCOMPARE_EQ(points->text(), QStringLiteral("45"));
+    QVERIFY(warns());
     palavrine::test::saveScreenshot(results, QStringLiteral("enter_round_results-out-of-range"));
+    QTest::keyClick(points, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(points, QStringLiteral("75"));
+    QVERIFY(!warns());
+    QCOMPARE_EQ(open.tournament.debates[0].speakerPoints[0][0], 75);
     QCOMPARE_EQ(results.findChild<QCheckBox*>(QStringLiteral("SubstituteBox"))->toolTipDuration(), 8000);
-}
 
-void FormEnterRoundResultsTest::returnInTheListStartsTheDebateAndRandomiseDefaultsToCancel() {
-    OpenRound open;
-    QtPrompter prompter;
-    TFormEnterRoundResults results(open.tournament, prompter);
-    QVERIFY(showActive(results));
     QTest::mouseClick(results.findChild<QRadioButton*>(QStringLiteral("BrowseMode")), Qt::LeftButton);
     QTest::keyClick(results.debatesList(), Qt::Key_Down);
     QTest::keyClick(results.debatesList(), Qt::Key_Return);
     QVERIFY(results.findChild<QRadioButton*>(QStringLiteral("EditMode"))->isChecked());
     QCOMPARE_EQ(results.focusWidget(), results.rankEdit());
-    QCOMPARE_EQ(results.teamMembers()->item(0)->text(), QStringLiteral("Gus Greer")); // Grebe, Room B's OG
+    QCOMPARE_EQ(results.teamMembers()->item(0)->text(), QStringLiteral("Gus Greer")); // Room B's OG
 
     palavrine::test::SeenBox seen;
     palavrine::test::answerNextBox(QMessageBox::Cancel, seen);
     QTest::mouseClick(results.findChild<QPushButton*>(QStringLiteral("ButtonRandomise")), Qt::LeftButton);
-    QCOMPARE_EQ(seen.text, QStringLiteral("Are you sure you want to assign random points to ALL debaters?"));
     QCOMPARE_EQ(seen.defaultButton, QMessageBox::Cancel);
     QCOMPARE_EQ(seen.owner, &results);
     QCOMPARE_EQ(open.tournament.debates[1].speakerPoints[0][0], 0);

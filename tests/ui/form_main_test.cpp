@@ -121,8 +121,7 @@ class FormMainTest : public QObject {
     void foldersAndHelpGoThroughTheShell();
     void commandsOfLaterWindowsSayTheyAreNotAvailable();
     void aboutNamesProgramAndVersion();
-    void menusOpenByMnemonicAndCommandsByTheirKeys();
-    void recentTournamentsReopenAndTheTitleNamesTheTournament();
+    void keysTitleAndRecentTournamentsAcrossTwoRuns();
 };
 
 void FormMainTest::withoutTournamentOnlyFileAndHelpAreUsable() {
@@ -460,67 +459,46 @@ void FormMainTest::aboutNamesProgramAndVersion() {
             std::string::npos);
 }
 
-void FormMainTest::menusOpenByMnemonicAndCommandsByTheirKeys() {
-    TempFolder folder;
-    MainWindowHarness main;
-    main.window.show();
-    QApplication::setActiveWindow(&main.window);
-    QVERIFY(QTest::qWaitForWindowActive(&main.window));
-
-    QTest::keyClick(&main.window, Qt::Key_F, Qt::AltModifier);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("FileNew"));
-    QTest::keyClick(menu, Qt::Key_Escape);
-    QTest::keyClick(menu, Qt::Key_Escape);
-    QVERIFY(!QApplication::activePopupWidget());
-
-    QTest::keyClick(&main.window, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(main.chooser.asked, 1);
-    main.chooser.openPath = QString::fromStdString(folder.file(kFixtureSettings));
-    folder.copyFixture("three-rounds");
-    QTest::keyClick(&main.window, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(main.label("TournamentName"), QStringLiteral("Three Rounds Open"));
-    main.prompter.answers = {true};
-    QTest::keyClick(&main.window, Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(main.prompter.texts(), std::vector<std::string>{"Close current tournament?"});
-    QCOMPARE(main.label("CurrentPosition"), QStringLiteral("<no tournament loaded> (main branch)"));
-    QTest::keyClick(&main.window, Qt::Key_F1);
-    QCOMPARE(main.shell.opened.size(), std::size_t(1));
-    QTest::keyClick(&main.window, Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!main.window.isVisible());
-}
-
-void FormMainTest::recentTournamentsReopenAndTheTitleNamesTheTournament() {
+void FormMainTest::keysTitleAndRecentTournamentsAcrossTwoRuns() {
     QSettings(QSettings::UserScope, QStringLiteral("Palavrine"), QStringLiteral("Palavrine")).clear();
     TempFolder folder;
-    MainWindowHarness main;
-    auto* recent = main.window.findChild<QMenu*>(QStringLiteral("FileRecent"));
-    QVERIFY(recent && !recent->isEnabled());
+    folder.copyFixture("three-rounds");
+    {
+        MainWindowHarness main;
+        main.window.show();
+        QApplication::setActiveWindow(&main.window);
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        QTest::keyClick(&main.window, Qt::Key_F, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu && menu->actions().first()->objectName() == QStringLiteral("FileNew"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(menu, Qt::Key_Escape);
+
+        QTest::keyClick(&main.window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(main.chooser.asked, 1);
+        main.chooser.openPath = QString::fromStdString(folder.file(kFixtureSettings));
+        QTest::keyClick(&main.window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(main.window.windowTitle(), QStringLiteral(u"Three Rounds Open \u2014 Palavrine"));
+        main.prompter.answers = {true};
+        QTest::keyClick(&main.window, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(main.window.windowTitle(), QStringLiteral("Palavrine"));
+        QTest::keyClick(&main.window, Qt::Key_F1);
+        QCOMPARE(main.shell.opened.size(), std::size_t(1));
+        QTest::keyClick(&main.window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!main.window.isVisible());
+    }
+    // The next run opens it from the list without the file dialog; once its file is gone, it leaves.
+    MainWindowHarness next;
+    auto* recent = next.window.findChild<QMenu*>(QStringLiteral("FileRecent"));
     QCOMPARE(recent->title(), QStringLiteral("Recent tournaments"));
-    QCOMPARE(main.window.windowTitle(), QStringLiteral("Palavrine"));
-
-    QVERIFY(main.openFixture(folder));
-    QCOMPARE(main.window.windowTitle(), QStringLiteral(u"Three Rounds Open — Palavrine"));
-    main.prompter.answers = {true};
-    QVERIFY(main.trigger("FileClose"));
-    QCOMPARE(main.window.windowTitle(), QStringLiteral("Palavrine"));
-
-    // A second window, as after a restart, finds the entry and opens it without the file dialog.
-    MainWindowHarness restarted;
-    recent = restarted.window.findChild<QMenu*>(QStringLiteral("FileRecent"));
     QCOMPARE(recent->actions().size(), 1);
-    QVERIFY(recent->actions()[0]->text().endsWith(QStringLiteral("three-rounds.trm")));
     recent->actions()[0]->trigger();
-    QCOMPARE(restarted.chooser.asked, 0);
-    QCOMPARE(restarted.label("TournamentName"), QStringLiteral("Three Rounds Open"));
-
-    // A file that is gone leaves the list once it failed to open.
-    restarted.prompter.answers = {true};
-    QVERIFY(restarted.trigger("FileClose"));
+    QCOMPARE(next.chooser.asked, 0);
+    QCOMPARE(next.label("TournamentName"), QStringLiteral("Three Rounds Open"));
+    next.prompter.answers = {true};
+    QVERIFY(next.trigger("FileClose"));
     QVERIFY(std::remove(folder.file(kFixtureSettings).c_str()) == 0);
     recent->actions()[0]->trigger();
-    QVERIFY(!restarted.prompter.messages.empty());
     QVERIFY(recent->actions().isEmpty() && !recent->isEnabled());
 }
 

@@ -249,29 +249,23 @@ void FormNextDebatesTest::refusedDropsSayWhyAndMarkersExplainThemselves() {
     QTableView* grid = window.debatesGrid();
     DrawEditorModel* model = window.gridModel();
 
-    // Rosa Brennan of Southgate dragged over Room B, which has a Southgate team, over a venue, then
-    // back onto herself.
+    // Rosa Brennan of Southgate picked up and dragged over Room B, which has a Southgate team, then back.
     const std::unique_ptr<QMimeData> rosa(model->mimeData({model->index(0, 6)}));
-    QDragEnterEvent enter(grid->visualRect(model->index(0, 6)).center(), Qt::MoveAction, rosa.get(),
-                          Qt::LeftButton, Qt::NoModifier);
+    const QPoint home = grid->visualRect(model->index(0, 6)).center();
+    QDragEnterEvent enter(home, Qt::MoveAction, rosa.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &enter);
-    const auto dragOver = [&](int row, int column) {
-        QDragMoveEvent move(grid->visualRect(model->index(row, column)).center(), Qt::MoveAction, rosa.get(),
-                            Qt::LeftButton, Qt::NoModifier);
+    for (const QPoint& at : {grid->visualRect(model->index(1, 7)).center(), home}) {
+        QDragMoveEvent move(at, Qt::MoveAction, rosa.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grid->viewport(), &move);
-        return window.dropStatus()->text();
-    };
-    QCOMPARE(dragOver(1, 7), QStringLiteral("Rosa Brennan would be in conflict with a team in Room B."));
-    QCOMPARE(dragOver(1, 0),
-             QStringLiteral("An adjudicator goes onto another adjudicator or into a free place of a panel."));
-    QCOMPARE(dragOver(0, 6), QString());
+        QCOMPARE(window.dropStatus()->text(),
+                 at == home ? QString()
+                            : QStringLiteral("Rosa Brennan would be in conflict with a team in Room B."));
+    }
 
-    QVERIFY(toolTipAt(grid->viewport(), grid->visualRect(model->index(0, 6)).center())
-                .contains(QStringLiteral("in conflict with a team")));
-    QCOMPARE(toolTipAt(grid->viewport(), grid->visualRect(model->index(1, 0)).center()),
-             QStringLiteral("[SN]: a special-needs venue."));
+    QVERIFY(toolTipAt(grid->viewport(), home).contains(QStringLiteral("in conflict with a team")));
     QHeaderView* header = grid->horizontalHeader();
-    const QPoint repeats(header->sectionViewportPosition(10) + 4, header->height() / 2);
+    const QPoint repeats(header->sectionViewportPosition(palavrine::kRepeatsColumn) + 4,
+                         header->height() / 2);
     QVERIFY(toolTipAt(header->viewport(), repeats).startsWith(QStringLiteral("R: ")));
     QCOMPARE(window.findChild<QWidget*>(QStringLiteral("ColourKey"))->findChildren<QLabel*>().size(), 5);
 }

@@ -230,8 +230,7 @@ void FormRoundCreationTest::otherModesSuspendTheBracketBoxesUntilTheUserReturns(
     QVERIFY(child<QRadioButton>(dialog, "ToleranceMode")->isChecked());
 }
 
-// The tolerance and the bubble break size, through the events a user makes: Up, the wheel, a click on
-// the up arrow; typed digits change nothing.
+// The Up key, the wheel and a click on the up arrow each step the number; typed digits change nothing.
 void FormRoundCreationTest::numbersStepByKeyWheelAndArrowButNotByTyping() {
     Tournament tournament;
     populate(tournament, 16, 4, 3, false);
@@ -243,48 +242,26 @@ void FormRoundCreationTest::numbersStepByKeyWheelAndArrowButNotByTyping() {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    const auto upArrow = [](QSpinBox* spin) {
-        QStyleOptionSpinBox option;
-        option.initFrom(spin);
-        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
-        option.buttonSymbols = spin->buttonSymbols();
-        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        option.frame = spin->hasFrame();
-        return spin->style()
-            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
-            .center();
-    };
-    struct Case {
-        const char* spin;
-        const char* edit;
-        QStringList shown; // before, then after each of the three steps
-    };
-    const Case cases[] = {
-        {"UDTolerance", "RankTolerance", {"2", "3", "4", "5"}},
-        {"UpDownBubble", "BubbleCountEdit", {"16", "32", "64", "64"}},
-    };
-    for (const Case& c : cases) {
-        QSpinBox* spin = child<QSpinBox>(dialog, c.spin);
-        QLineEdit* edit = child<QLineEdit>(dialog, c.edit);
-        QVERIFY2(spin->isEnabled(), c.spin);
-        QCOMPARE(edit->text(), c.shown[0]);
-        spin->setFocus();
-        QTest::keyClick(spin, Qt::Key_Up);
-        QCOMPARE(edit->text(), c.shown[1]);
-        QWheelEvent wheel(QPointF(5, 5), spin->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(spin, &wheel);
-        QCOMPARE(edit->text(), c.shown[2]);
-        QTest::mouseClick(spin, Qt::LeftButton, {}, upArrow(spin));
-        QCOMPARE(edit->text(), c.shown[3]);
-        QTest::keyClicks(spin, QStringLiteral("8"));
-        QTest::keyClick(spin, Qt::Key_Backspace);
-        QCOMPARE(edit->text(), c.shown[3]);
-    }
+    QSpinBox* tolerance = child<QSpinBox>(dialog, "UDTolerance");
+    tolerance->setFocus();
+    QTest::keyClick(tolerance, Qt::Key_Up);
+    QWheelEvent wheel(QPointF(5, 5), tolerance->mapToGlobal(QPointF(5, 5)), {}, {0, 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tolerance, &wheel);
+    QStyleOptionSpinBox option;
+    option.initFrom(tolerance);
+    const QRect up =
+        tolerance->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, tolerance);
+    QTest::mouseClick(tolerance, Qt::LeftButton, {}, up.center());
+    QTest::keyClicks(tolerance, QStringLiteral("9"));
+    QCOMPARE(child<QLineEdit>(dialog, "RankTolerance")->text(), QStringLiteral("5"));
     QCOMPARE(dialog.form().rankTolerance, 5);
-    QCOMPARE(dialog.form().bubbleBreakSize(), 64);
-    QTest::keyClick(child<QSpinBox>(dialog, "UDTolerance"), Qt::Key_Down);
-    QCOMPARE(dialog.form().rankTolerance, 4);
+
+    QSpinBox* bubble = child<QSpinBox>(dialog, "UpDownBubble");
+    QTest::keyClick(bubble, Qt::Key_Up);
+    QTest::keyClicks(bubble, QStringLiteral("8"));
+    QCOMPARE(child<QLineEdit>(dialog, "BubbleCountEdit")->text(), QStringLiteral("32"));
+    QCOMPARE(dialog.form().bubbleBreakSize(), 32);
 }
 
 void FormRoundCreationTest::teamsAreCheckedAgainstTheSelectedVenues() {

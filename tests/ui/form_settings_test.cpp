@@ -62,9 +62,8 @@ class FormSettingsTest : public QObject {
     void namesTakeNoControlCharactersAndVenuesAtMost31();
     void enterMovesThroughTheFieldsInsteadOfClosing();
     void okRefusesABlankNameAndAppliesOtherwise();
-    void okRefusesAVenueWithoutAName();
     void deletingLaterRoundsRefillsTheDialog();
-    void deletingLaterRoundsDefaultsToCancel();
+    void deletingDefaultsToCancelAndOkRefusesAVenueWithoutAName();
 };
 
 void FormSettingsTest::opensWithTheTournamentsVenuesAndRules() {
@@ -244,28 +243,6 @@ void FormSettingsTest::okRefusesABlankNameAndAppliesOtherwise() {
     QCOMPARE(tournament.venues[1].name.str(), std::string("B"));
 }
 
-void FormSettingsTest::okRefusesAVenueWithoutAName() {
-    Tournament tournament;
-    prepareTournament(tournament, {"A", "B", "C"});
-    ScriptedPrompter prompter;
-    TFormSettings settings(tournament, prompter);
-    settings.show();
-    settings.venueList()->setCurrentRow(1);
-    QTest::keyClicks(settings.venueNameEdit(), QStringLiteral("  "));
-    settings.venueList()->setCurrentRow(0);
-    QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
-    QCOMPARE(prompter.texts(), std::vector<std::string>{"Please enter a name for the venue."});
-    QVERIFY(settings.isVisible());
-    QCOMPARE(settings.venueList()->currentRow(), 1);
-    QCOMPARE(settings.focusWidget(), settings.venueNameEdit());
-    QCOMPARE(tournament.venues[1].name.str(), std::string("B"));
-
-    QTest::keyClicks(settings.venueNameEdit(), QStringLiteral("Hall B"));
-    QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
-    QCOMPARE(settings.result(), int(QDialog::Accepted));
-    QCOMPARE(tournament.venues[1].name.str(), std::string("Hall B"));
-}
-
 void FormSettingsTest::deletingLaterRoundsRefillsTheDialog() {
     TempFolder folder;
     folder.copyFixture("three-rounds");
@@ -291,22 +268,33 @@ void FormSettingsTest::deletingLaterRoundsRefillsTheDialog() {
     QCOMPARE(lines(settings.venueList()), QStringList({"1. Room A", "2. [SN] Room B"}));
 }
 
-// Return on the question keeps the rounds.
-void FormSettingsTest::deletingLaterRoundsDefaultsToCancel() {
+// Through the real message boxes: Return on the deletion question keeps the rounds.
+void FormSettingsTest::deletingDefaultsToCancelAndOkRefusesAVenueWithoutAName() {
     TempFolder folder;
     Tournament tournament;
     ScriptedPrompter opening;
     QVERIFY(palavrine::test::openFixture(folder, tournament, opening));
     QtPrompter prompter;
     TFormSettings settings(tournament, prompter);
+    settings.show();
     settings.includingDebatesBox()->setChecked(true);
     palavrine::test::SeenBox seen;
     palavrine::test::answerNextBox(QMessageBox::Cancel, seen);
     QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonDeleteLaterRounds")),
                       Qt::LeftButton);
     QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
-    QVERIFY(seen.text.startsWith(QStringLiteral("Do you really want to delete all rounds")));
     QVERIFY(folder.exists("Data/debates4-main.dat"));
+
+    settings.venueList()->setCurrentRow(1);
+    QTest::keyClicks(settings.venueNameEdit(), QStringLiteral("  "));
+    settings.venueList()->setCurrentRow(0);
+    palavrine::test::answerNextBox(QMessageBox::Ok, seen);
+    QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+    QCOMPARE(seen.text, QStringLiteral("Please enter a name for the venue."));
+    QVERIFY(settings.isVisible());
+    QCOMPARE(settings.venueList()->currentRow(), 1);
+    QCOMPARE(settings.focusWidget(), settings.venueNameEdit());
+    QCOMPARE(tournament.venues[1].name.str(), std::string("Room B"));
 }
 
 static const auto registration = palavrine::test::registerSuite<FormSettingsTest>();

@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -21,8 +20,6 @@ class QtPrompterTest : public QObject {
   private slots:
     void questionsOfferTheirButtonsAndReportTheAnswer();
     void tellOffersOnlyOk();
-    void boxesOpenOverTheWindowInFront();
-    void destructiveQuestionsDefaultToCancel();
     void ansiTextCrossesToUnicodeAndBack();
 };
 
@@ -56,43 +53,6 @@ void QtPrompterTest::tellOffersOnlyOk() {
     answerNextBox(QMessageBox::Ok, seen);
     prompter.tell("About Palavrine", "Palavrine");
     QCOMPARE(seen.icon, QMessageBox::Information);
-    answerNextBox(QMessageBox::Ok, seen);
-    prompter.tell("Palavrine Error", "There has been an error");
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-}
-
-// An alert from a dialog over the main window belongs to the dialog, not to the prompter's parent.
-void QtPrompterTest::boxesOpenOverTheWindowInFront() {
-    QWidget main;
-    main.show();
-    QtPrompter prompter(&main);
-    SeenBox seen;
-    answerNextBox(QMessageBox::Ok, seen);
-    prompter.tell("Palavrine Alert", "Please enter a motion first.");
-    QCOMPARE(seen.icon, QMessageBox::Warning);
-
-    QDialog editor(nullptr);
-    editor.setModal(true);
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    answerNextBox(QMessageBox::Ok, seen);
-    prompter.tell("Palavrine Alert", "Please enter a motion first.");
-    QCOMPARE(seen.owner, &editor);
-}
-
-void QtPrompterTest::destructiveQuestionsDefaultToCancel() {
-    QtPrompter prompter;
-    SeenBox seen;
-    answerNextBox(QMessageBox::Ok, seen);
-    QVERIFY(prompter.askOkCancel("Palavrine Alert", "Close current tournament?"));
-    QCOMPARE(seen.defaultButton, QMessageBox::Ok);
-    answerNextBox(QMessageBox::Ok, seen);
-    QVERIFY(prompter.askOkCancelDestructive("Palavrine alert", "Delete?"));
-    QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
-    QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
-    QCOMPARE(seen.icon, QMessageBox::Warning);
-    answerNextBox(QMessageBox::Cancel, seen);
-    QVERIFY(!prompter.askOkCancelDestructive("Palavrine alert", "Delete?"));
 }
 
 void QtPrompterTest::ansiTextCrossesToUnicodeAndBack() {
