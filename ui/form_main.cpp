@@ -423,7 +423,10 @@ void TFormMain::openTournamentFile(const QString& path) {
 void TFormMain::openRecentTournament(const QString& path) {
     if (!palavrine::confirmCloseCurrent(m_tournament, *m_prompter))
         return;
-    rememberTournament(path, palavrine::openChosenTournament(m_tournament, path.toStdString(), *m_prompter));
+    const bool opened = palavrine::openChosenTournament(m_tournament, path.toStdString(), *m_prompter);
+    // A file that failed only for now (damaged, in use) stays listed; one that is gone leaves.
+    if (opened || !QFileInfo::exists(path))
+        rememberTournament(path, opened);
     refreshStatus();
 }
 

@@ -54,7 +54,7 @@ class TFormMain : public QMainWindow {
     void openTournament();
     // Opens the given settings file (the program's command line), with no file dialog.
     void openTournamentFile(const QString& path);
-    // An entry of "Recent tournaments"; one that no longer opens leaves the list.
+    // An entry of "Recent tournaments"; one whose file is gone leaves the list.
     void openRecentTournament(const QString& path);
     void closeTournament();
     void editSettings();
@@ -72,7 +72,7 @@ class TFormMain : public QMainWindow {
     void createActions();
     void createMenus();
     void showRecentTournaments();
-    // Puts an opened settings file at the top of "Recent tournaments", or takes a failed one off.
+    // Puts an opened settings file at the top of "Recent tournaments", or takes a vanished one off.
     void rememberTournament(const QString& path, bool opened);
     QWidget* createStatusGroup();
     QWidget* createBreakGroup();

@@ -57,7 +57,7 @@ struct MainWindowState {
 MainWindowState mainWindowState(const Tournament& tournament);
 
 // "Recent tournaments", newest first: the settings file just opened goes to the top, once, and the
-// list keeps the last kRecentTournamentsLimit. One that no longer opens is forgotten.
+// list keeps the last kRecentTournamentsLimit. One whose file is gone is forgotten.
 std::vector<std::string> withRecentTournament(std::vector<std::string> recent, const std::string& path);
 std::vector<std::string> withoutRecentTournament(std::vector<std::string> recent, const std::string& path);
 

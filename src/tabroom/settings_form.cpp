@@ -165,7 +165,7 @@ bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
         prompter.tell(kAlertTitle, kBlankTournamentName);
         return false;
     }
-    // A venue without a name cannot be told apart on the pages and ballots.
+    // A venue without a name cannot be told apart in the draw and on the pages.
     if (blankVenue() >= 0) {
         prompter.tell(kAlertTitle, kBlankVenueName);
         return false;
