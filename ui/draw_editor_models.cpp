@@ -76,12 +76,23 @@ bool DrawEditorModel::dropMimeData(const QMimeData* data, Qt::DropAction, int, i
     return true;
 }
 
+QString DrawEditorModel::dropRefusal(const QMimeData* data, const QModelIndex& target) const {
+    Place from;
+    if (!target.isValid() || !decodePlace(data, from))
+        return {};
+    return QString::fromStdString(m_editor.dropRefusal(from, placeAt(target)));
+}
+
 QVariant DrawEditorModel::cellData(const std::string& text, CellColour colour, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromUtf8(palavrine::shownText(text));
     case kMarkedTextRole:
         return QString::fromUtf8(text);
+    case Qt::ToolTipRole: {
+        const std::string hint = palavrine::markerHint(text);
+        return hint.empty() ? QVariant() : QVariant(QString::fromStdString(hint));
+    }
     case Qt::BackgroundRole: {
         if (colour == CellColour::Plain)
             return {};
@@ -115,6 +126,10 @@ QVariant DrawGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DrawGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+        const std::string hint = palavrine::gridHeaderHint(section);
+        return hint.empty() ? QVariant() : QVariant(QString::fromStdString(hint));
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return QString::fromStdString(palavrine::gridHeader(section));

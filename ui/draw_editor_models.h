@@ -33,6 +33,8 @@ class DrawEditorModel : public QAbstractTableModel {
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
+    // Why the dragged place may not be dropped on the cell; empty when it may (or nothing is dragged).
+    QString dropRefusal(const QMimeData* data, const QModelIndex& target) const;
 
   signals:
     // A drop changed the round: every view must be rebuilt.

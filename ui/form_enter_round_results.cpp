@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,6 +26,8 @@ constexpr int kGridSide = 2;
 const QColor kNeedsEntry(190, 52, 52);
 const QColor kSelectedCell(255, 236, 179);
 const QColor kBrowsedCell(222, 226, 232);
+const QColor kOutOfRangeBase(255, 224, 224);
+constexpr int kHintMilliseconds = 8000;
 
 bool isEnter(QEvent* event) {
     if (event->type() != QEvent::KeyPress)
@@ -97,6 +100,7 @@ QWidget* TFormEnterRoundResults::createDebatesGroup() {
     m_debatesList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_debatesList->setMinimumWidth(280);
     connect(m_debatesList, &QListWidget::currentRowChanged, this, &TFormEnterRoundResults::selectDebate);
+    m_debatesList->installEventFilter(this);
 
     m_showAdjudicators->setObjectName(QStringLiteral("ShowAdjudicators"));
     m_showAdjudicators->setText(QString::fromLatin1(palavrine::kShowAdjudicatorsCaption));
@@ -131,6 +135,9 @@ QWidget* TFormEnterRoundResults::createTeamGroup() {
     connect(m_teamGrid, &QTableWidget::cellClicked, this, &TFormEnterRoundResults::clickTeam);
 
     m_rankEdit->setObjectName(QStringLiteral("RankEdit"));
+    // One place from first to last; any other key is refused as it is typed.
+    m_rankEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[1-%1]?").arg(palavrine::kPositions)), m_rankEdit));
     m_rankEdit->installEventFilter(this);
     connect(m_rankEdit, &QLineEdit::textEdited, this, &TFormEnterRoundResults::typeRank);
     m_teamPointsEdit->setObjectName(QStringLiteral("TeamPointsEdit"));
@@ -138,6 +145,7 @@ QWidget* TFormEnterRoundResults::createTeamGroup() {
     m_substituteBox->setObjectName(QStringLiteral("SubstituteBox"));
     m_substituteBox->setText(QString::fromLatin1(palavrine::kSubstituteCaption));
     m_substituteBox->setToolTip(QString::fromLatin1(palavrine::kSubstituteHint));
+    m_substituteBox->setToolTipDuration(kHintMilliseconds);
     connect(m_substituteBox, &QCheckBox::clicked, this, &TFormEnterRoundResults::markSubstitute);
 
     auto* team = new QFormLayout;
@@ -150,6 +158,9 @@ QWidget* TFormEnterRoundResults::createTeamGroup() {
     connect(m_teamMembers, &QListWidget::currentRowChanged, this, &TFormEnterRoundResults::selectSpeaker);
     m_speakerPointsEdit->setObjectName(QStringLiteral("SpeakerPointsEdit"));
     m_speakerPointsEdit->installEventFilter(this);
+    m_speakerPointsEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,3}")), m_speakerPointsEdit));
+    m_speakerPointsEdit->setToolTipDuration(kHintMilliseconds);
     connect(m_speakerPointsEdit, &QLineEdit::textEdited, this, &TFormEnterRoundResults::typeSpeakerPoints);
 
     auto* speakerRating = new QGroupBox(QString::fromLatin1(palavrine::kSpeakerRatingCaption));
@@ -262,12 +273,25 @@ void TFormEnterRoundResults::showForm() {
     m_teamMembers->setEnabled(m_form.speakersEnabled());
     m_speakerPointsEdit->setText(fromUtf8(m_form.speakerPointsText()));
     m_speakerPointsEdit->setEnabled(m_form.speakersEnabled() && m_form.speakerIndex() >= 0);
+    showSpeakerPointsRange();
     {
         const QSignalBlocker editBlocker(m_editMode);
         const QSignalBlocker browseBlocker(m_browseMode);
         m_editMode->setChecked(!m_form.browsing());
         m_browseMode->setChecked(m_form.browsing());
     }
+}
+
+void TFormEnterRoundResults::showSpeakerPointsRange() {
+    const bool outside = m_form.speakerPointsOutOfRange();
+    QPalette palette; // no role of its own: the field takes the window's colours
+    if (outside) {
+        palette.setColor(QPalette::Text, kNeedsEntry);
+        palette.setColor(QPalette::Base, kOutOfRangeBase);
+    }
+    m_speakerPointsEdit->setPalette(palette);
+    m_speakerPointsEdit->setToolTip(outside ? fromUtf8(palavrine::speakerPointsRangeHint(m_tournament))
+                                            : QString());
 }
 
 void TFormEnterRoundResults::applyFocus() {
@@ -305,6 +329,8 @@ bool TFormEnterRoundResults::eventFilter(QObject* watched, QEvent* event) {
         m_form.teamPointsReturn();
     else if (watched == m_speakerPointsEdit)
         m_form.speakerPointsReturn();
+    else if (watched == m_debatesList)
+        m_form.debatesListReturn();
     else
         return QDialog::eventFilter(watched, event);
     showForm();
@@ -333,6 +359,7 @@ void TFormEnterRoundResults::selectSpeaker(int row) {
     m_form.selectSpeaker(row);
     m_speakerPointsEdit->setText(fromUtf8(m_form.speakerPointsText()));
     m_speakerPointsEdit->setEnabled(m_form.speakerIndex() >= 0);
+    showSpeakerPointsRange();
 }
 
 void TFormEnterRoundResults::setBrowsing(bool browsing) {
@@ -349,6 +376,7 @@ void TFormEnterRoundResults::typeRank(const QString& text) {
 void TFormEnterRoundResults::typeSpeakerPoints(const QString& text) {
     m_form.typeSpeakerPoints(text.toStdString());
     m_teamPointsEdit->setText(fromUtf8(m_form.teamPointsText()));
+    showSpeakerPointsRange();
     showGrid();
     showDebateColour(m_form.debateIndex());
 }

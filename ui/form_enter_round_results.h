@@ -59,6 +59,8 @@ class TFormEnterRoundResults : public QDialog {
     // Every field from the form state, then the focus where the form puts it.
     void showForm();
     void applyFocus();
+    // Warns in the speaker points field, while typing, when its value lies outside the range.
+    void showSpeakerPointsRange();
 
     void selectDebate(int row);
     void clickTeam(int row, int column);

@@ -31,6 +31,8 @@
 #include "tabroom/status_text.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,6 +40,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -51,6 +54,36 @@ QPushButton* commandButton(const char* objectName, const char* caption) {
     button->setObjectName(QString::fromLatin1(objectName));
     button->setMinimumWidth(160);
     return button;
+}
+
+// The platform's keys for a standard command, with the usual one first (and added where the platform
+// has none, as some have no key for Exit).
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySequence& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    keys.removeAll(usual);
+    keys.prepend(usual);
+    return keys;
+}
+
+// The desktop's own list of recently opened settings files, beside the user's other settings.
+QSettings recentSettings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("Palavrine"), QStringLiteral("Palavrine"));
+}
+
+const QString kRecentKey = QStringLiteral("recentTournaments");
+
+std::vector<std::string> storedRecentTournaments() {
+    std::vector<std::string> recent;
+    for (const QString& path : recentSettings().value(kRecentKey).toStringList())
+        recent.push_back(path.toStdString());
+    return recent;
+}
+
+void storeRecentTournaments(const std::vector<std::string>& recent) {
+    QStringList paths;
+    for (const std::string& path : recent)
+        paths << QString::fromStdString(path);
+    recentSettings().setValue(kRecentKey, paths);
 }
 
 QLabel* valueLabel(const char* objectName) {
@@ -99,54 +132,82 @@ void TFormMain::createActions() {
         connect(created, &QAction::triggered, this, slot);
         return created;
     };
-    m_newAction = action("FileNew", "New", &TFormMain::newTournament);
-    m_openAction = action("FileOpen", "Open", &TFormMain::openTournament);
-    m_closeAction = action("FileClose", "Close", &TFormMain::closeTournament);
-    m_exitAction = action("FileExit", "Exit", &QWidget::close);
-    m_venuesSettingsAction = action("EditVenuesSettings", "Venues + Settings", &TFormMain::editSettings);
+    // "&" marks the mnemonic letter; the captions read as before.
+    m_newAction = action("FileNew", "&New", &TFormMain::newTournament);
+    m_newAction->setShortcuts(standardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
+    m_openAction = action("FileOpen", "&Open", &TFormMain::openTournament);
+    m_openAction->setShortcuts(standardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
+    m_closeAction = action("FileClose", "&Close", &TFormMain::closeTournament);
+    m_closeAction->setShortcuts(standardKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    m_exitAction = action("FileExit", "E&xit", &QWidget::close);
+    m_exitAction->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    m_venuesSettingsAction = action("EditVenuesSettings", "&Venues + Settings", &TFormMain::editSettings);
     m_teamsAction =
-        action("EditTeamsEntry", "Teams", [this] { tellNotAvailableYet(QStringLiteral("Edit teams")); });
-    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "Adjudicators",
+        action("EditTeamsEntry", "&Teams", [this] { tellNotAvailableYet(QStringLiteral("Edit teams")); });
+    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators",
                                   [this] { tellNotAvailableYet(QStringLiteral("Edit adjudicators")); });
-    m_tournamentFolderAction =
-        action("FolderTournament", "Tournament", [this] { openFolder(palavrine::FolderTarget::Tournament); });
-    m_registrationFolderAction = action("FolderRegistration", "./Registration data",
+    m_tournamentFolderAction = action("FolderTournament", "&Tournament",
+                                      [this] { openFolder(palavrine::FolderTarget::Tournament); });
+    m_registrationFolderAction = action("FolderRegistration", "./&Registration data",
                                         [this] { openFolder(palavrine::FolderTarget::Registration); });
-    m_lastRoundFolderAction =
-        action("FolderLastRound", "./Last round", [this] { openFolder(palavrine::FolderTarget::LastRound); });
-    m_nextRoundFolderAction =
-        action("FolderNextRound", "./Next round", [this] { openFolder(palavrine::FolderTarget::NextRound); });
-    m_newBranchAction = action("RoundsNewBranch", "Create new branch", &TFormMain::createBranch);
-    m_helpAction = action("HelpContents", "Help", &TFormMain::showHelp);
-    m_helpAction->setShortcut(QKeySequence(Qt::Key_F1));
-    m_aboutAction = action("HelpAbout", "About", &TFormMain::showAbout);
+    m_lastRoundFolderAction = action("FolderLastRound", "./&Last round",
+                                     [this] { openFolder(palavrine::FolderTarget::LastRound); });
+    m_nextRoundFolderAction = action("FolderNextRound", "./&Next round",
+                                     [this] { openFolder(palavrine::FolderTarget::NextRound); });
+    m_newBranchAction = action("RoundsNewBranch", "Create new &branch", &TFormMain::createBranch);
+    m_helpAction = action("HelpContents", "&Help", &TFormMain::showHelp);
+    m_helpAction->setShortcuts(standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    m_aboutAction = action("HelpAbout", "&About", &TFormMain::showAbout);
 }
 
 void TFormMain::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(m_newAction);
     file->addAction(m_openAction);
+    m_recentMenu = file->addMenu(QString::fromLatin1(palavrine::kRecentTournamentsMenu));
+    m_recentMenu->setObjectName(QStringLiteral("FileRecent"));
+    showRecentTournaments();
     file->addAction(m_closeAction);
     file->addSeparator();
     file->addAction(m_exitAction);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(m_venuesSettingsAction);
     edit->addAction(m_teamsAction);
     edit->addAction(m_adjudicatorsAction);
 
-    QMenu* folders = menuBar()->addMenu(QStringLiteral("Folders"));
+    QMenu* folders = menuBar()->addMenu(QStringLiteral("F&olders"));
     folders->addAction(m_tournamentFolderAction);
     folders->addAction(m_registrationFolderAction);
     folders->addAction(m_lastRoundFolderAction);
     folders->addAction(m_nextRoundFolderAction);
 
-    QMenu* rounds = menuBar()->addMenu(QStringLiteral("Rounds"));
+    QMenu* rounds = menuBar()->addMenu(QStringLiteral("&Rounds"));
     rounds->addAction(m_newBranchAction);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
     help->addAction(m_helpAction);
     help->addAction(m_aboutAction);
+}
+
+void TFormMain::showRecentTournaments() {
+    m_recentMenu->clear();
+    const std::vector<std::string> recent = storedRecentTournaments();
+    for (std::size_t index = 0; index < recent.size(); ++index) {
+        const QString path = QString::fromStdString(recent[index]);
+        QString caption = QDir::toNativeSeparators(path);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(caption));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentTournament(path); });
+    }
+    m_recentMenu->setEnabled(!recent.empty());
+}
+
+void TFormMain::rememberTournament(const QString& path, bool opened) {
+    const std::string file = path.toStdString();
+    storeRecentTournaments(opened ? palavrine::withRecentTournament(storedRecentTournaments(), file)
+                                  : palavrine::withoutRecentTournament(storedRecentTournaments(), file));
+    showRecentTournaments();
 }
 
 QWidget* TFormMain::createStatusGroup() {
@@ -261,6 +322,7 @@ QWidget* TFormMain::createCommandButtons() {
 
 void TFormMain::refreshStatus() {
     const palavrine::MainWindowState state = palavrine::mainWindowState(m_tournament);
+    setWindowTitle(QString::fromStdString(state.title));
     m_tournamentName->setText(fromAnsi(state.tournamentName));
     m_numberOfTeams->setText(QString::fromStdString(state.activeTeams));
     m_currentPosition->setText(fromAnsi(state.status));
@@ -336,7 +398,10 @@ void TFormMain::newTournament() {
         m_runDialog(initialisation);
     };
     steps.editSettings = [this](palavrine::Tournament&) { runSettingsDialog(); };
-    palavrine::newChosenTournament(m_tournament, path.toStdString(), *m_prompter, steps);
+    // Opening may change the working folder: the list keeps the path as it was meant.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (palavrine::newChosenTournament(m_tournament, path.toStdString(), *m_prompter, steps))
+        rememberTournament(absolute, true);
     refreshStatus();
 }
 
@@ -346,12 +411,26 @@ void TFormMain::openTournament() {
     const QString path = m_fileChooser->chooseTournamentToOpen(this);
     if (path.isEmpty())
         return;
-    palavrine::openChosenTournament(m_tournament, path.toStdString(), *m_prompter);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (palavrine::openChosenTournament(m_tournament, path.toStdString(), *m_prompter))
+        rememberTournament(absolute, true);
     refreshStatus();
 }
 
 void TFormMain::openTournamentFile(const QString& path) {
-    palavrine::openTournament(m_tournament, path.toStdString(), *m_prompter);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (palavrine::openTournament(m_tournament, path.toStdString(), *m_prompter))
+        rememberTournament(absolute, true);
+    refreshStatus();
+}
+
+void TFormMain::openRecentTournament(const QString& path) {
+    if (!palavrine::confirmCloseCurrent(m_tournament, *m_prompter))
+        return;
+    const bool opened = palavrine::openChosenTournament(m_tournament, path.toStdString(), *m_prompter);
+    // A file that failed only for now (damaged, in use) stays listed; one that is gone leaves.
+    if (opened || !QFileInfo::exists(path))
+        rememberTournament(path, opened);
     refreshStatus();
 }
 

@@ -14,6 +14,7 @@ class FileChooser;
 class QAction;
 class QDialog;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class TFormRoundCreation;
@@ -54,6 +55,8 @@ class TFormMain : public QMainWindow {
     void openTournament();
     // Opens the given settings file (the program's command line), with no file dialog.
     void openTournamentFile(const QString& path);
+    // An entry of "Recent tournaments"; one whose file is gone leaves the list.
+    void openRecentTournament(const QString& path);
     void closeTournament();
     void editSettings();
     void chooseRound();
@@ -69,6 +72,9 @@ class TFormMain : public QMainWindow {
   private:
     void createActions();
     void createMenus();
+    void showRecentTournaments();
+    // Puts an opened settings file at the top of "Recent tournaments", or takes a vanished one off.
+    void rememberTournament(const QString& path, bool opened);
     QWidget* createStatusGroup();
     QWidget* createBreakGroup();
     QWidget* createCommandButtons();
@@ -125,4 +131,5 @@ class TFormMain : public QMainWindow {
     QAction* m_newBranchAction = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QMenu* m_recentMenu = nullptr;
 };

@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -60,6 +63,11 @@ TFormNextDebates::TFormNextDebates(palavrine::Tournament& tournament, palavrine:
     m_motion->setObjectName(QStringLiteral("MotionEdit"));
     // One line: the debates file keeps the motion on its first line.
     m_motion->setMaxLength(kMotionLimit);
+    m_dropStatus = new QLabel;
+    m_dropStatus->setObjectName(QStringLiteral("DropStatus"));
+    for (QTableView* view : {m_grid, m_teamsList, m_adjudicatorsList})
+        view->viewport()->installEventFilter(this);
+
     auto* motion = new QHBoxLayout;
     motion->addWidget(new QLabel(QStringLiteral("Motion:")));
     motion->addWidget(m_motion, 1);
@@ -89,6 +97,8 @@ TFormNextDebates::TFormNextDebates(palavrine::Tournament& tournament, palavrine:
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
+    layout->addWidget(createColourKey());
+    layout->addWidget(m_dropStatus);
     layout->addLayout(motion);
     layout->addLayout(bottom);
     resize(1180, 560);
@@ -111,6 +121,26 @@ DrawEditorModel* TFormNextDebates::teamsModel() const {
 
 DrawEditorModel* TFormNextDebates::adjudicatorsModel() const {
     return m_adjudicatorsModel;
+}
+
+QWidget* TFormNextDebates::createColourKey() {
+    auto* key = new QWidget;
+    key->setObjectName(QStringLiteral("ColourKey"));
+    auto* row = new QHBoxLayout(key);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const palavrine::ColourKeyEntry& entry : palavrine::colourKey()) {
+        const palavrine::Rgb rgb = palavrine::rgbOf(entry.colour);
+        auto* chip = new QLabel(QString::fromStdString(entry.text));
+        chip->setWordWrap(true);
+        // The fixed colours are light: dark text keeps them readable under any desktop theme.
+        chip->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(%1, %2, %3); color: black; "
+                                           "padding: 2px 6px; }")
+                                .arg(rgb.red)
+                                .arg(rgb.green)
+                                .arg(rgb.blue));
+        row->addWidget(chip, static_cast<int>(entry.text.size()));
+    }
+    return key;
 }
 
 QTableView* TFormNextDebates::createView(DrawEditorModel* model, const char* objectName) {
@@ -140,6 +170,7 @@ void TFormNextDebates::prepare() {
     }
     m_automaticAdjudicators->setEnabled(m_editor.automaticAdjudicatorsEnabled);
     m_pages->setCurrentIndex(0);
+    m_dropStatus->clear();
     showRound();
     m_motion->setFocus();
 }
@@ -155,6 +186,29 @@ void TFormNextDebates::showRound() {
     m_adjudicatorsModel->reload();
     m_grid->resizeColumnsToContents();
     m_teamsList->resizeColumnsToContents();
+}
+
+void TFormNextDebates::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const int missing = m_grid->horizontalHeader()->length() + 2 * m_grid->frameWidth() +
+                        m_grid->verticalScrollBar()->sizeHint().width() - m_grid->width();
+    const int fitting = std::min(width() + missing, screen()->availableGeometry().width());
+    if (fitting > width())
+        resize(fitting, height());
+}
+
+bool TFormNextDebates::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        const std::pair<QTableView*, DrawEditorModel*> views[] = {
+            {m_grid, m_gridModel}, {m_teamsList, m_teamsModel}, {m_adjudicatorsList, m_adjudicatorsModel}};
+        const auto* drag = static_cast<QDropEvent*>(event);
+        for (const auto& [view, model] : views)
+            if (watched == view->viewport())
+                m_dropStatus->setText(
+                    model->dropRefusal(drag->mimeData(), view->indexAt(drag->position().toPoint())));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFormNextDebates::showPopup(QTableView* view, DrawEditorModel* model, const QPoint& at) {

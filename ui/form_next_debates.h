@@ -8,6 +8,7 @@ class AdjudicatorsListModel;
 class DrawEditorModel;
 class DrawGridModel;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QTableView;
 class QTabWidget;
@@ -42,6 +43,8 @@ class TFormNextDebates : public QDialog {
     QTableView* teamsList() const { return m_teamsList; }
     QTableView* adjudicatorsList() const { return m_adjudicatorsList; }
     QLineEdit* motionEdit() const { return m_motion; }
+    // The status line under the grid: why the last drop tried was refused.
+    QLabel* dropStatus() const { return m_dropStatus; }
     DrawEditorModel* gridModel() const;
     DrawEditorModel* teamsModel() const;
     DrawEditorModel* adjudicatorsModel() const;
@@ -52,7 +55,14 @@ class TFormNextDebates : public QDialog {
     // Every view anew from the round.
     void showRound();
 
+  protected:
+    // Drags over the views: the status line says why a target refuses the drop.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Widens the window, as far as the screen allows, until every column of the grid shows whole.
+    void showEvent(QShowEvent* event) override;
+
   private:
+    QWidget* createColourKey();
     QTableView* createView(DrawEditorModel* model, const char* objectName);
     void showPopup(QTableView* view, DrawEditorModel* model, const QPoint& at);
 
@@ -67,6 +77,7 @@ class TFormNextDebates : public QDialog {
     QTableView* m_teamsList = nullptr;
     QTableView* m_adjudicatorsList = nullptr;
     QLineEdit* m_motion = nullptr;
+    QLabel* m_dropStatus = nullptr;
     QCheckBox* m_automaticAdjudicators = nullptr;
     QCheckBox* m_avoidCollisions = nullptr;
 };

@@ -49,6 +49,13 @@ QHBoxLayout* indented(QWidget* widget) {
     return row;
 }
 
+// The number changes only by a step: arrows, Up/Down and the wheel work, typing does not. The spin
+// box's own read-only state would stop the steps too, so only its text is made read-only.
+void stepOnly(QSpinBox* spinBox) {
+    spinBox->findChild<QLineEdit*>()->setReadOnly(true);
+    spinBox->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+}
+
 void showCheck(QCheckBox* box, const palavrine::CheckControl& control) {
     const QSignalBlocker blocker(box);
     box->setEnabled(control.enabled);
@@ -135,8 +142,7 @@ QWidget* TFormRoundCreation::createPairingGroup() {
     m_rankTolerance = named(new QSpinBox, "UDTolerance");
     m_rankTolerance->findChild<QLineEdit*>()->setObjectName(QStringLiteral("RankTolerance"));
     m_rankTolerance->setRange(palavrine::kRankToleranceMinimum, palavrine::kRankToleranceMaximum);
-    m_rankTolerance->setReadOnly(true);
-    m_rankTolerance->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    stepOnly(m_rankTolerance);
     m_toleranceUnit = named(new QLabel(latin(palavrine::kToleranceUnitCaption)), "ToleranceUnitLabel");
     m_toleranceReason = named(new QLabel(latin(palavrine::kToleranceReasonCaption)), "ToleranceReasonLabel");
     m_positionedMode = named(new QRadioButton(latin(palavrine::kPositionedCaption)), "PositionedMode");
@@ -144,7 +150,7 @@ QWidget* TFormRoundCreation::createPairingGroup() {
     m_bubbleBox = named(new QCheckBox(latin(palavrine::kBubbleCaption)), "BubbleBox");
     m_bubbleCount = named(new BreakSizeSpinBox, "UpDownBubble");
     m_bubbleCount->findChild<QLineEdit*>()->setObjectName(QStringLiteral("BubbleCountEdit"));
-    m_bubbleCount->setReadOnly(true);
+    stepOnly(m_bubbleCount);
     m_bubbleUnit = named(new QLabel(latin(palavrine::kBubbleUnitCaption)), "BubbleLabel");
 
     auto* choices = new QButtonGroup(this);

@@ -224,7 +224,10 @@ void TFormSettings::applySettings() {
     m_form.name = toAnsi(m_nameEdit->text());
     m_form.wudcRules = m_wudcBox->isChecked();
     if (!m_form.apply(m_tournament, m_prompter)) {
-        m_nameEdit->setFocus();
+        if (!m_form.nameIsBlank() && m_form.blankVenue() >= 0)
+            selectVenue(m_form.blankVenue());
+        else
+            m_nameEdit->setFocus();
         return;
     }
     accept();

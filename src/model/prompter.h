@@ -11,6 +11,10 @@ class Prompter {
     virtual ~Prompter() = default;
     // OK/Cancel question; true for OK.
     virtual bool askOkCancel(const std::string& title, const std::string& text) = 0;
+    // The same question where OK destroys data: a window makes Cancel the default answer.
+    virtual bool askOkCancelDestructive(const std::string& title, const std::string& text) {
+        return askOkCancel(title, text);
+    }
     // Retry/Cancel question; true for Retry.
     virtual bool askRetryCancel(const std::string& title, const std::string& text) = 0;
     // A message with an OK button only.

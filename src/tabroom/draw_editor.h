@@ -66,6 +66,17 @@ struct Rgb {
 };
 Rgb rgbOf(CellColour colour);
 
+// The key under the grid: what each colour says, with the marker that gives it. UTF-8.
+struct ColourKeyEntry {
+    CellColour colour;
+    std::string text;
+};
+std::vector<ColourKeyEntry> colourKey();
+// Hints for the "R" and "F" headers (empty for the other columns) and for a text carrying a marker
+// (empty for a text without one). UTF-8.
+std::string gridHeaderHint(int column);
+std::string markerHint(std::string_view text);
+
 struct GridCell {
     std::string text; // UTF-8, markers included
     CellColour colour = CellColour::Plain;
@@ -154,6 +165,9 @@ class DrawEditor {
     // Makes the change and refreshes; false (nothing changed) for a drop canDrop refuses. A team
     // exchange reallocates every panel first when automatic reassignment is on.
     bool drop(const Place& from, const Place& to);
+    // Why canDrop refuses the drop, for the window's status line; empty when it is allowed or there is
+    // nothing to explain (a place dropped on itself). UTF-8.
+    std::string dropRefusal(const Place& from, const Place& to) const;
 
     // The right-click menus: venue, team, adjudicator and empty panel cells, "R" and "F" of the grid,
     // and the rows of the adjudicators list.
@@ -179,6 +193,9 @@ class DrawEditor {
     void rebuildAdjudicatorsList();
     CellColour rowColour(int debate) const;
     std::string venueText(int debate) const;
+    std::string debateName(int debate) const;
+    std::string teamRefusal(const Place& from, const Place& to) const;
+    std::string adjudicatorRefusal(const Place& from, const Place& to) const;
     std::string adjudicatorMarker(int adjudicator) const;
     Popup venuePopup(const Place& place) const;
     Popup teamPopup(const Place& place) const;

@@ -61,7 +61,7 @@ void removeLaterDataFiles(const Tournament& tournament, const std::string& branc
 } // namespace
 
 bool deleteLaterRounds(Tournament& tournament, bool includingCurrentDebates, Prompter& prompter) {
-    if (!prompter.askOkCancel(kAlertTitle, kDeleteLaterRoundsQuestion))
+    if (!prompter.askOkCancelDestructive(kAlertTitle, kDeleteLaterRoundsQuestion))
         return false;
     const std::string branch = tournament.branch.str();
     removeRoundFolders(tournament, branch);

@@ -1,6 +1,7 @@
 #include "tabroom/main_window_state.h"
 
 #include "model/tournament.h"
+#include "store/codepage.h"
 #include "tabroom/status_text.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ MainWindowState mainWindowState(const Tournament& tournament) {
     MainWindowState state;
     state.open = !tournament.name.empty();
     state.drawn = state.open && tournament.isDrawn();
+    state.title = state.open ? utf8FromAnsi(tournament.name) + " \u2014 " + kProgramName : kProgramName;
     state.tournamentName = state.open ? tournament.name : kNoTournamentName;
     state.activeTeams = std::to_string(tournament.activeTeamCount);
     state.status = roundStatusText(tournament);
@@ -45,6 +47,19 @@ MainWindowState mainWindowState(const Tournament& tournament) {
     }
     state.debatesProblem = state.drawn && !tournament.debatesLoaded;
     return state;
+}
+
+std::vector<std::string> withRecentTournament(std::vector<std::string> recent, const std::string& path) {
+    recent = withoutRecentTournament(std::move(recent), path);
+    recent.insert(recent.begin(), path);
+    if (recent.size() > kRecentTournamentsLimit)
+        recent.resize(kRecentTournamentsLimit);
+    return recent;
+}
+
+std::vector<std::string> withoutRecentTournament(std::vector<std::string> recent, const std::string& path) {
+    std::erase(recent, path);
+    return recent;
 }
 
 } // namespace palavrine

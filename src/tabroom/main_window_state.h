@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace palavrine {
 
 struct Tournament;
 
 inline constexpr const char* kNoTournamentName = "<please open existing tournament or create a new one>";
+inline constexpr const char* kProgramName = "Palavrine";
+inline constexpr const char* kRecentTournamentsMenu = "Recent tournaments";
+inline constexpr std::size_t kRecentTournamentsLimit = 8;
 
 // Everything the main window shows and enables, computed from the tournament after every command.
 // "New", "Open", "Exit", "Help" and "About" are always enabled.
@@ -14,6 +19,8 @@ struct MainWindowState {
     bool open = false;  // a tournament is open
     bool drawn = false; // and its current round has a draw
 
+    // The window's title, UTF-8: "NAME — Palavrine" while a tournament is open, else "Palavrine".
+    std::string title;
     std::string tournamentName;     // TournamentName
     std::string activeTeams;        // NumberOfTeams
     std::string status;             // CurrentPosition
@@ -48,5 +55,10 @@ struct MainWindowState {
 };
 
 MainWindowState mainWindowState(const Tournament& tournament);
+
+// "Recent tournaments", newest first: the settings file just opened goes to the top, once, and the
+// list keeps the last kRecentTournamentsLimit. One whose file is gone is forgotten.
+std::vector<std::string> withRecentTournament(std::vector<std::string> recent, const std::string& path);
+std::vector<std::string> withoutRecentTournament(std::vector<std::string> recent, const std::string& path);
 
 } // namespace palavrine

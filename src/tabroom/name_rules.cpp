@@ -16,8 +16,12 @@ bool isOneLine(std::string_view text) {
 
 } // namespace
 
+bool isBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
 std::string tournamentNameProblem(std::string_view name, bool commandLine) {
-    if (std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; }))
+    if (isBlank(name))
         return commandLine ? kEmptyTournamentName : kBlankTournamentName;
     if (!isOneLine(name))
         return "the tournament name must be one line";
@@ -27,6 +31,8 @@ std::string tournamentNameProblem(std::string_view name, bool commandLine) {
 }
 
 std::string venueNameProblem(std::string_view name) {
+    if (isBlank(name))
+        return kBlankVenueName;
     const std::string shown = "venue name '" + utf8FromAnsi(name) + "'";
     if (!isOneLine(name))
         return shown + " must be one line";

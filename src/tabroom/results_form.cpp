@@ -57,6 +57,11 @@ bool debateNeedsEntry(const Debate& debate, int minimum, int maximum) {
     return false;
 }
 
+std::string speakerPointsRangeHint(const Tournament& tournament) {
+    return "Speaker points must be from " + std::to_string(tournament.speakerPointsMin) + " to " +
+           std::to_string(tournament.speakerPointsMax) + ".";
+}
+
 std::string teamCellText(const Tournament& tournament, const Debate& debate, int position) {
     const Team* team = debate.teams[position];
     const bool substituted = debate.substituted[position];
@@ -93,9 +98,12 @@ bool ResultsForm::substituteEnabled() const {
     return debate_ >= 0 && !tournament_.knockout;
 }
 
+// A rank not yet entered (0) leaves the field empty, ready for the one digit it takes.
 std::string ResultsForm::rankText() const {
     const Debate* shown = debate();
-    return shown ? std::to_string(shown->ranks[team_]) : std::string();
+    if (!shown || shown->ranks[team_] < 1 || shown->ranks[team_] > kPositions)
+        return std::string();
+    return std::to_string(shown->ranks[team_]);
 }
 
 std::string ResultsForm::teamPointsText() const {
@@ -126,6 +134,14 @@ std::string ResultsForm::speakerPointsText() const {
     if (!shown || speaker_ < 0)
         return {};
     return std::to_string(shown->speakerPoints[team_][speaker_]);
+}
+
+bool ResultsForm::speakerPointsOutOfRange() const {
+    const Debate* shown = debate();
+    if (!shown || speaker_ < 0)
+        return false;
+    const int32_t points = shown->speakerPoints[team_][speaker_];
+    return points < tournament_.speakerPointsMin || points > tournament_.speakerPointsMax;
 }
 
 void ResultsForm::start() {
@@ -225,8 +241,15 @@ void ResultsForm::speakerPointsReturn() {
         prompter_.tell(kAlertTitle, kRanksDontAgreeMessage);
 }
 
+void ResultsForm::debatesListReturn() {
+    if (!debate())
+        return;
+    browsing_ = false;
+    loadTeam(0);
+}
+
 bool ResultsForm::randomise(RandomSource& random) {
-    if (!prompter_.askOkCancel(kResultsWindowTitle, kRandomiseQuestion))
+    if (!prompter_.askOkCancelDestructive(kResultsWindowTitle, kRandomiseQuestion))
         return false;
     RandomiseResults(tournament_, random);
     return true;

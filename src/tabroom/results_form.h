@@ -45,6 +45,9 @@ std::vector<std::string> debateLines(Tournament& tournament, bool showAdjudicato
 // fully entered stands out.
 bool debateNeedsEntry(const Debate& debate, int minimum, int maximum);
 
+// The hint of a speaker points field whose value lies outside the tournament's range, naming the range.
+std::string speakerPointsRangeHint(const Tournament& tournament);
+
 // The text of a team's cell: position name, team, "Ranking / team points:", the speakers. UTF-8.
 std::string teamCellText(const Tournament& tournament, const Debate& debate, int position);
 
@@ -78,6 +81,8 @@ class ResultsForm {
     bool substituted() const;
     std::vector<std::string> speakerNames() const; // UTF-8
     std::string speakerPointsText() const;         // empty without a selected speaker
+    // The selected speaker's points lie outside the tournament's range: not yet entered, or mistyped.
+    bool speakerPointsOutOfRange() const;
 
     // Debates list: in edit mode loads the debate's first team; in browse mode only shows the debate.
     void selectDebate(int index);
@@ -96,6 +101,8 @@ class ResultsForm {
     void rankReturn();
     void teamPointsReturn();
     void speakerPointsReturn();
+    // Return in the debates list: the selected debate from its first team, in edit mode.
+    void debatesListReturn();
 
     // "Randomise" after its confirmation; false when not confirmed.
     bool randomise(RandomSource& random);

@@ -9,6 +9,7 @@
 #include "store/paths.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
+#include "tabroom/name_rules.h"
 #include "tabroom/registration_pages.h"
 #include "tabroom/round_loading.h"
 
@@ -44,10 +45,6 @@ std::vector<std::string> teamsFiles(const Tournament& tournament) {
 bool isForbiddenInFileName(unsigned char c) {
     return c < 0x20 || c == 0x7f ||
            std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-bool isBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 // A half-made branch would show up in the round list and block its name; it did not exist before.

@@ -9,6 +9,7 @@
 #include "store/teams_file.h"
 #include "store/venues_file.h"
 #include "tabroom/data_file_retry.h"
+#include "tabroom/name_rules.h"
 
 #include <algorithm>
 
@@ -20,10 +21,6 @@ std::string oneLineMotion(const std::string& motion) {
     std::replace_if(
         line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     return line;
-}
-
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 } // namespace

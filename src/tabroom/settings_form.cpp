@@ -103,6 +103,17 @@ bool SettingsForm::removeVenueEnabled() const {
     return selected_ >= 0 && roundsDone_ == 0 && !drawn_ && latestRound_;
 }
 
+bool SettingsForm::nameIsBlank() const {
+    return isBlank(cleanTournamentName(name));
+}
+
+int SettingsForm::blankVenue() const {
+    const auto blank = std::find_if(venues_.begin(), venues_.end(), [](const VenueLine& venue) {
+        return isBlank(cleanVenueName(venue.name));
+    });
+    return blank == venues_.end() ? -1 : static_cast<int>(blank - venues_.begin());
+}
+
 void SettingsForm::select(int index) {
     if (index >= 0 && index < static_cast<int>(venues_.size()))
         selected_ = index;

@@ -71,6 +71,10 @@ class SettingsForm {
     bool nameInputEnabled() const { return selected_ >= 0; }
     bool addVenueEnabled() const;
     bool removeVenueEnabled() const;
+    // What OK refuses: a blank tournament name first, then the first venue whose name is blank (-1
+    // when every venue has a name).
+    bool nameIsBlank() const;
+    int blankVenue() const;
 
     void select(int index);
     // Rewrite the selected line at once; the name is cleaned first. Ignored without a selection.

@@ -309,6 +309,38 @@ TEST(DrawEditorTeams, PositionsOfTheLastRepeatlessRoundsAreNoTargets) {
     EXPECT_FALSE(editor.automaticAdjudicatorsEnabled);
 }
 
+TEST(DrawEditorRefusals, SayWhyADropIsRefused) {
+    Tournament tournament;
+    drawRound(tournament, 2);
+    tournament.repeatless = 2;
+    tournament.debates[0].teams[1]->appendPosition(0);
+    tournament.debates[1].teams[2]->appendPosition(1);
+    tournament.debates[1].teams[2]->home[0].assignUtf8("Xavier");
+    seat(tournament, 7, 0, 0, "Xavier");
+    seat(tournament, 8, 1, 0, "Yale");
+    DrawEditor editor(tournament);
+    editor.prepare();
+    const Place judge = editor.gridPlace(0, kFirstPanelColumn);
+    const Place venue = editor.gridPlace(0, kVenueColumn);
+    const struct {
+        Place from, to;
+        std::string reason;
+    } cases[] = {
+        {teamPlace(0, 1), teamPlace(1, 0), "t01 debated as Opening Gov. in the last 2 rounds."},
+        {teamPlace(0, 1), teamPlace(1, 2), "t12 debated as Opening Opp. in the last 2 rounds."},
+        {teamPlace(0, 1), venue, "A team can only change places with another team."},
+        {judge, editor.gridPlace(1, kFirstPanelColumn), "j0 would be in conflict with a team in Room 1."},
+        {judge, venue, "An adjudicator goes onto another adjudicator or into a free place of a panel."},
+        {venue, teamPlace(1, 1), "A venue can only change places with another venue."},
+        {teamPlace(0, 1), teamPlace(1, 3), ""}, // allowed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editor.dropRefusal(c.from, c.to), c.reason) << c.reason;
+    tournament.wudcRules = true;
+    EXPECT_EQ(editor.dropRefusal(teamPlace(0, 1), teamPlace(1, 3)),
+              "Under WUDC rules teams are not exchanged by hand.");
+}
+
 TEST(DrawEditorTeams, ExchangeMovesThePullUpMarkOnlyBetweenEqualTeams) {
     struct Case {
         double unmarkedPoints;

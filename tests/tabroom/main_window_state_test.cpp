@@ -150,5 +150,14 @@ TEST(Help, IsShippedBesideTheProgram) {
     EXPECT_TRUE(std::filesystem::is_regular_file(helpFilePath())) << helpFilePath();
 }
 
+TEST(RecentTournaments, NewestFirstOnceAndAtMostEight) {
+    std::vector<std::string> recent;
+    for (const char* path : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "5"})
+        recent = withRecentTournament(recent, path);
+    EXPECT_EQ(recent, (std::vector<std::string>{"5", "9", "8", "7", "6", "4", "3", "2"}));
+    EXPECT_EQ(withoutRecentTournament(recent, "9"),
+              (std::vector<std::string>{"5", "8", "7", "6", "4", "3", "2"}));
+}
+
 } // namespace
 } // namespace palavrine

@@ -17,8 +17,8 @@ TEST(NameRules, RefuseWhatTheSettingsFileCannotHold) {
     };
     const Case cases[] = {
         {"Hall", "", ""},
-        {"", kBlankTournamentName, ""},
-        {"   ", kBlankTournamentName, ""},
+        {"", kBlankTournamentName, kBlankVenueName},
+        {"   ", kBlankTournamentName, kBlankVenueName},
         {"Hall\r\nB", "the tournament name must be one line", "venue name 'Hall\r\nB' must be one line"},
         {std::string(31, 'v'), "", ""},
         {std::string(32, 'v'), "", "venue name '" + std::string(32, 'v') + "' is longer than 31 characters"},

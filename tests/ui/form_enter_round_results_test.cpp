@@ -2,6 +2,7 @@
 // the main window's "Enter results".
 #include "form_enter_round_results.h"
 #include "form_main.h"
+#include "qt_prompter.h"
 
 #include "suites.h"
 #include "support/scripted_prompter.h"
@@ -104,6 +105,7 @@ class FormEnterRoundResultsTest : public QObject {
     void entersAWholeRoundFromTheKeyboardAndCommits();
     void showsPanelsAndRedLinesAndBrowsesWithoutEditing();
     void cancelAsksBeforeTheEntriesAreLost();
+    void strayKeysAreRefusedPointsWarnAndTheListStartsADebate();
 };
 
 void FormEnterRoundResultsTest::entersAWholeRoundFromTheKeyboardAndCommits() {
@@ -184,6 +186,48 @@ void FormEnterRoundResultsTest::cancelAsksBeforeTheEntriesAreLost() {
     QCOMPARE_EQ(open.prompter.messages.size(), std::size_t(2));
     QCOMPARE_EQ(open.prompter.messages[1].title, std::string("Palavrine alert"));
     QCOMPARE_EQ(open.prompter.messages[1].text, std::string("Really lose all results entered so far?"));
+}
+
+// Also: Randomise asks over this window, not over its prompter's parent, with Cancel as the default.
+void FormEnterRoundResultsTest::strayKeysAreRefusedPointsWarnAndTheListStartsADebate() {
+    OpenRound open;
+    QWidget main;
+    QtPrompter prompter(&main);
+    TFormEnterRoundResults results(open.tournament, prompter);
+    QVERIFY(showActive(results));
+    QTest::keyClicks(results.rankEdit(), QStringLiteral("7x-3"));
+    QCOMPARE_EQ(results.rankEdit()->text(), QStringLiteral("3"));
+    QTest::keyClick(results.rankEdit(), Qt::Key_Return);
+
+    QLineEdit* points = results.speakerPointsEdit();
+    const auto warns = [points] {
+        return points->palette().color(QPalette::Text) == kRed &&
+               points->toolTip() == QStringLiteral("Speaker points must be from 50 to 100.");
+    };
+    QVERIFY(warns()); // not entered yet
+    QTest::keyClicks(points, QStringLiteral("x4.5"));
+    QCOMPARE_EQ(points->text(), QStringLiteral("45"));
+    QVERIFY(warns());
+    palavrine::test::saveScreenshot(results, QStringLiteral("enter_round_results-out-of-range"));
+    QTest::keyClick(points, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(points, QStringLiteral("75"));
+    QVERIFY(!warns());
+    QCOMPARE_EQ(open.tournament.debates[0].speakerPoints[0][0], 75);
+    QCOMPARE_EQ(results.findChild<QCheckBox*>(QStringLiteral("SubstituteBox"))->toolTipDuration(), 8000);
+
+    QTest::mouseClick(results.findChild<QRadioButton*>(QStringLiteral("BrowseMode")), Qt::LeftButton);
+    QTest::keyClick(results.debatesList(), Qt::Key_Down);
+    QTest::keyClick(results.debatesList(), Qt::Key_Return);
+    QVERIFY(results.findChild<QRadioButton*>(QStringLiteral("EditMode"))->isChecked());
+    QCOMPARE_EQ(results.focusWidget(), results.rankEdit());
+    QCOMPARE_EQ(results.teamMembers()->item(0)->text(), QStringLiteral("Gus Greer")); // Room B's OG
+
+    palavrine::test::SeenBox seen;
+    palavrine::test::answerNextBox(QMessageBox::Cancel, seen);
+    QTest::mouseClick(results.findChild<QPushButton*>(QStringLiteral("ButtonRandomise")), Qt::LeftButton);
+    QCOMPARE_EQ(seen.defaultButton, QMessageBox::Cancel);
+    QCOMPARE_EQ(seen.owner, &results);
+    QCOMPARE_EQ(open.tournament.debates[1].speakerPoints[0][0], 0);
 }
 
 static const auto registration = palavrine::test::registerSuite<FormEnterRoundResultsTest>();

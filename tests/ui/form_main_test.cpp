@@ -14,13 +14,18 @@
 #include "model/tournament.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+
+#include <cstdio>
 
 using palavrine::Tournament;
 using palavrine::test::FakeFileChooser;
@@ -115,6 +120,7 @@ class FormMainTest : public QObject {
     void foldersAndHelpGoThroughTheShell();
     void commandsOfLaterWindowsSayTheyAreNotAvailable();
     void aboutNamesProgramAndVersion();
+    void keysTitleAndRecentTournamentsAcrossTwoRuns();
 };
 
 void FormMainTest::withoutTournamentOnlyFileAndHelpAreUsable() {
@@ -450,6 +456,49 @@ void FormMainTest::aboutNamesProgramAndVersion() {
     QCOMPARE(main.prompter.messages.size(), std::size_t(1));
     QVERIFY(main.prompter.messages[0].text.find(std::string("Palavrine ") + PALAVRINE_VERSION) !=
             std::string::npos);
+}
+
+void FormMainTest::keysTitleAndRecentTournamentsAcrossTwoRuns() {
+    QSettings(QSettings::UserScope, QStringLiteral("Palavrine"), QStringLiteral("Palavrine")).clear();
+    TempFolder folder;
+    folder.copyFixture("three-rounds");
+    {
+        MainWindowHarness main;
+        main.window.show();
+        QApplication::setActiveWindow(&main.window);
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        QTest::keyClick(&main.window, Qt::Key_F, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu && menu->actions().first()->objectName() == QStringLiteral("FileNew"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(menu, Qt::Key_Escape);
+
+        QTest::keyClick(&main.window, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(main.chooser.asked, 1);
+        main.chooser.openPath = QString::fromStdString(folder.file(kFixtureSettings));
+        QTest::keyClick(&main.window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(main.window.windowTitle(), QStringLiteral(u"Three Rounds Open \u2014 Palavrine"));
+        main.prompter.answers = {true};
+        QTest::keyClick(&main.window, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(main.window.windowTitle(), QStringLiteral("Palavrine"));
+        QTest::keyClick(&main.window, Qt::Key_F1);
+        QCOMPARE(main.shell.opened.size(), std::size_t(1));
+        QTest::keyClick(&main.window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!main.window.isVisible());
+    }
+    // The next run opens it from the list without the file dialog; once its file is gone, it leaves.
+    MainWindowHarness next;
+    auto* recent = next.window.findChild<QMenu*>(QStringLiteral("FileRecent"));
+    QCOMPARE(recent->title(), QStringLiteral("Recent tournaments"));
+    QCOMPARE(recent->actions().size(), 1);
+    recent->actions()[0]->trigger();
+    QCOMPARE(next.chooser.asked, 0);
+    QCOMPARE(next.label("TournamentName"), QStringLiteral("Three Rounds Open"));
+    next.prompter.answers = {true};
+    QVERIFY(next.trigger("FileClose"));
+    QVERIFY(std::remove(folder.file(kFixtureSettings).c_str()) == 0);
+    recent->actions()[0]->trigger();
+    QVERIFY(recent->actions().isEmpty() && !recent->isEnabled());
 }
 
 static const auto registration = palavrine::test::registerSuite<FormMainTest>();

@@ -11,13 +11,19 @@
 #include "model/tournament.h"
 #include "tabroom/lifecycle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDragMoveEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -51,6 +57,8 @@ void sixteenDebates(Tournament& tournament) {
     tournament.relevantDebates = 8;
     tournament.createDebates(16);
     const char* institutions[] = {"Northfield", "Southgate", "Eastbrook", "Westmoor", "Riverside"};
+    const char* firstNames[] = {"Alexandra", "Bo", "Christopher", "Dana", "Emmanuel", "Fay", "Gwendolyn"};
+    const char* lastNames[] = {"Montgomery", "Li", "Okonkwo-Baptiste", "Ruiz", "Fitzgerald"};
     for (int d = 0; d < 16; ++d) {
         palavrine::Debate& debate = tournament.debates[static_cast<std::size_t>(d)];
         tournament.setVenue(d, "Room " + std::to_string(101 + d), d == 3);
@@ -59,7 +67,8 @@ void sixteenDebates(Tournament& tournament) {
         for (int p = 0; p < palavrine::kPositions; ++p) {
             if (d == 12 && p == 3)
                 continue;
-            palavrine::Team* team = tournament.addTeam("Team " + std::to_string(d * 4 + p), "Ann", "Bo");
+            palavrine::Team* team = tournament.addTeam(
+                std::string(institutions[(d + p) % 5]) + " " + char('A' + (d + p) % 3), "Ann", "Bo");
             team->rankPoints = 12 - d * 0.75;
             team->home[0].assignUtf8(institutions[(d + p) % 5]);
             team->special = d == 5 && p == 1;
@@ -68,7 +77,7 @@ void sixteenDebates(Tournament& tournament) {
         const int panelSize = d == 0 ? 7 : 3;
         for (int m = 0; m < panelSize; ++m) {
             palavrine::Adjudicator& judge = *tournament.addAdjudicator();
-            judge.name.assignUtf8("Judge " + std::to_string(judge.id));
+            judge.name.assignUtf8(std::string(firstNames[judge.id % 7]) + " " + lastNames[judge.id % 5]);
             judge.adjudicatorClass = d < 8 ? 9 - m : 4 - m;
             // Judges come from an institution without teams, except one placed into a conflict.
             judge.home[0].assignUtf8(d == 7 && m == 1 ? institutions[(d + 2) % 5] : "Academy");
@@ -92,6 +101,7 @@ class FormNextDebatesTest : public QObject {
     void wudcRulesLockTheTeams();
     void okRefusesAnEmptyMotionThenSaves();
     void pictureOfSixteenDebates();
+    void refusedDropsSayWhyAndMarkersExplainThemselves();
 };
 
 void FormNextDebatesTest::dragsTeamsAdjudicatorsAndVenues() {
@@ -215,9 +225,49 @@ void FormNextDebatesTest::pictureOfSixteenDebates() {
     if (screenshots.isEmpty())
         return;
     QDir().mkpath(screenshots);
-    window.resize(1280, 620);
     window.show();
     window.grab().save(QDir(screenshots).filePath(QStringLiteral("next-debates.png")));
+}
+
+// The tooltip the widget shows when the mouse rests at `at`.
+QString toolTipAt(QWidget* widget, const QPoint& at) {
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::text();
+}
+
+void FormNextDebatesTest::refusedDropsSayWhyAndMarkersExplainThemselves() {
+    TempFolder folder;
+    Tournament tournament;
+    ScriptedPrompter prompter;
+    QVERIFY(openFixture(folder, tournament, prompter));
+    tournament.wudcRules = false;
+    TFormNextDebates window(tournament, prompter);
+    window.prepare();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableView* grid = window.debatesGrid();
+    DrawEditorModel* model = window.gridModel();
+
+    // Rosa Brennan of Southgate picked up and dragged over Room B, which has a Southgate team, then back.
+    const std::unique_ptr<QMimeData> rosa(model->mimeData({model->index(0, 6)}));
+    const QPoint home = grid->visualRect(model->index(0, 6)).center();
+    QDragEnterEvent enter(home, Qt::MoveAction, rosa.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &enter);
+    for (const QPoint& at : {grid->visualRect(model->index(1, 7)).center(), home}) {
+        QDragMoveEvent move(at, Qt::MoveAction, rosa.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        QCOMPARE(window.dropStatus()->text(),
+                 at == home ? QString()
+                            : QStringLiteral("Rosa Brennan would be in conflict with a team in Room B."));
+    }
+
+    QVERIFY(toolTipAt(grid->viewport(), home).contains(QStringLiteral("in conflict with a team")));
+    QHeaderView* header = grid->horizontalHeader();
+    const QPoint repeats(header->sectionViewportPosition(palavrine::kRepeatsColumn) + 4,
+                         header->height() / 2);
+    QVERIFY(toolTipAt(header->viewport(), repeats).startsWith(QStringLiteral("R: ")));
+    QCOMPARE(window.findChild<QWidget*>(QStringLiteral("ColourKey"))->findChildren<QLabel*>().size(), 5);
 }
 
 #include "form_next_debates_test.moc"

@@ -13,6 +13,7 @@
 
 #include "model/tournament.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +22,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -121,6 +125,7 @@ class FormRoundCreationTest : public QObject {
     void firstRoundOffersOnlyVenuesAndGeneralOptions();
     void laterRoundUnderWudcRulesKeepsBracketsAndNoPowerPairingInside();
     void otherModesSuspendTheBracketBoxesUntilTheUserReturns();
+    void numbersStepByKeyWheelAndArrowButNotByTyping();
     void teamsAreCheckedAgainstTheSelectedVenues();
     void createEditRoundDrawsConfirmsAndSaves();
     void editingExistingDebatesSavesTheDrawAsItIs();
@@ -222,6 +227,40 @@ void FormRoundCreationTest::otherModesSuspendTheBracketBoxesUntilTheUserReturns(
     click(dialog, "ToleranceMode");
     dialog.prepare();
     QVERIFY(child<QRadioButton>(dialog, "ToleranceMode")->isChecked());
+}
+
+// The Up key, the wheel and a click on the up arrow each step the number; typed digits change nothing.
+void FormRoundCreationTest::numbersStepByKeyWheelAndArrowButNotByTyping() {
+    Tournament tournament;
+    populate(tournament, 16, 4, 3, false);
+    ScriptedPrompter prompter;
+    TFormRoundCreation dialog(tournament, prompter);
+    dialog.prepare();
+    click(dialog, "ToleranceMode");
+    click(dialog, "BubbleBox");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QSpinBox* tolerance = child<QSpinBox>(dialog, "UDTolerance");
+    tolerance->setFocus();
+    QTest::keyClick(tolerance, Qt::Key_Up);
+    QWheelEvent wheel(QPointF(5, 5), tolerance->mapToGlobal(QPointF(5, 5)), {}, {0, 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tolerance, &wheel);
+    QStyleOptionSpinBox option;
+    option.initFrom(tolerance);
+    const QRect up =
+        tolerance->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, tolerance);
+    QTest::mouseClick(tolerance, Qt::LeftButton, {}, up.center());
+    QTest::keyClicks(tolerance, QStringLiteral("9"));
+    QCOMPARE(child<QLineEdit>(dialog, "RankTolerance")->text(), QStringLiteral("5"));
+    QCOMPARE(dialog.form().rankTolerance, 5);
+
+    QSpinBox* bubble = child<QSpinBox>(dialog, "UpDownBubble");
+    QTest::keyClick(bubble, Qt::Key_Up);
+    QTest::keyClicks(bubble, QStringLiteral("8"));
+    QCOMPARE(child<QLineEdit>(dialog, "BubbleCountEdit")->text(), QStringLiteral("32"));
+    QCOMPARE(dialog.form().bubbleBreakSize(), 32);
 }
 
 void FormRoundCreationTest::teamsAreCheckedAgainstTheSelectedVenues() {

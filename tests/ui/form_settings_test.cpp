@@ -1,5 +1,6 @@
 // The settings dialog on its own: venue list operations, their enabled rules, the name limits and OK.
 #include "form_settings.h"
+#include "qt_prompter.h"
 
 #include "suites.h"
 #include "support/scripted_prompter.h"
@@ -62,6 +63,7 @@ class FormSettingsTest : public QObject {
     void enterMovesThroughTheFieldsInsteadOfClosing();
     void okRefusesABlankNameAndAppliesOtherwise();
     void deletingLaterRoundsRefillsTheDialog();
+    void deletingDefaultsToCancelAndOkRefusesAVenueWithoutAName();
 };
 
 void FormSettingsTest::opensWithTheTournamentsVenuesAndRules() {
@@ -264,6 +266,35 @@ void FormSettingsTest::deletingLaterRoundsRefillsTheDialog() {
     QVERIFY(!folder.exists("Data/debates4-main.dat"));
     QVERIFY(!settings.includingDebatesBox()->isChecked());
     QCOMPARE(lines(settings.venueList()), QStringList({"1. Room A", "2. [SN] Room B"}));
+}
+
+// Through the real message boxes: Return on the deletion question keeps the rounds.
+void FormSettingsTest::deletingDefaultsToCancelAndOkRefusesAVenueWithoutAName() {
+    TempFolder folder;
+    Tournament tournament;
+    ScriptedPrompter opening;
+    QVERIFY(palavrine::test::openFixture(folder, tournament, opening));
+    QtPrompter prompter;
+    TFormSettings settings(tournament, prompter);
+    settings.show();
+    settings.includingDebatesBox()->setChecked(true);
+    palavrine::test::SeenBox seen;
+    palavrine::test::answerNextBox(QMessageBox::Cancel, seen);
+    QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonDeleteLaterRounds")),
+                      Qt::LeftButton);
+    QCOMPARE(seen.defaultButton, QMessageBox::Cancel);
+    QVERIFY(folder.exists("Data/debates4-main.dat"));
+
+    settings.venueList()->setCurrentRow(1);
+    QTest::keyClicks(settings.venueNameEdit(), QStringLiteral("  "));
+    settings.venueList()->setCurrentRow(0);
+    palavrine::test::answerNextBox(QMessageBox::Ok, seen);
+    QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+    QCOMPARE(seen.text, QStringLiteral("Please enter a name for the venue."));
+    QVERIFY(settings.isVisible());
+    QCOMPARE(settings.venueList()->currentRow(), 1);
+    QCOMPARE(settings.focusWidget(), settings.venueNameEdit());
+    QCOMPARE(tournament.venues[1].name.str(), std::string("Room B"));
 }
 
 static const auto registration = palavrine::test::registerSuite<FormSettingsTest>();

@@ -2,9 +2,12 @@
 #include "suites.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 
 int main(int argc, char* argv[]) {
+    // The windows keep "Recent tournaments" in the user's settings: tests use a throwaway place.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     int failed = 0;
     for (const auto& makeSuite : palavrine::test::uiSuites()) {

@@ -3,6 +3,7 @@
 #include "qt_prompter.h"
 
 #include "suites.h"
+#include "ui_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,26 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Answers the next message box with `answer` once it is shown, remembering what it showed.
-void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen) {
-    QTimer::singleShot(0, [answer, &seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen = {box->windowTitle(), box->text(), box->standardButtons()};
-        box->button(answer)->click();
-    });
-}
-
-} // namespace
+using palavrine::test::answerNextBox;
+using palavrine::test::SeenBox;
 
 class QtPrompterTest : public QObject {
     Q_OBJECT
@@ -66,6 +49,10 @@ void QtPrompterTest::tellOffersOnlyOk() {
     prompter.tell("Palavrine Status", "Done.");
     QCOMPARE(seen.title, QStringLiteral("Palavrine Status"));
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    answerNextBox(QMessageBox::Ok, seen);
+    prompter.tell("About Palavrine", "Palavrine");
+    QCOMPARE(seen.icon, QMessageBox::Information);
 }
 
 void QtPrompterTest::ansiTextCrossesToUnicodeAndBack() {

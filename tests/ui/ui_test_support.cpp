@@ -2,10 +2,29 @@
 
 #include "tabroom/lifecycle.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 
 namespace palavrine::test {
+
+void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen) {
+    QTimer::singleShot(0, [answer, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = {box->windowTitle(),
+                box->text(),
+                box->standardButtons(),
+                box->standardButton(box->defaultButton()),
+                box->icon(),
+                box->parentWidget()};
+        box->button(answer)->click();
+    });
+}
 
 void saveScreenshot(QWidget& window, const QString& name) {
     const QString folder = qEnvironmentVariable("PALAVRINE_SCREENSHOTS");

@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 #include "tabroom/shell.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,19 @@ class RecordingShell : public Shell {
 // The "three-rounds" fixture copied into `folder` and opened on its round 4 of "main", with the
 // messages of the opening forgotten.
 bool openFixture(const TempFolder& folder, Tournament& tournament, ScriptedPrompter& prompter);
+
+// What a message box showed, caught by answerNextBox.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* owner = nullptr;
+};
+
+// Answers the next message box with `answer` once it is shown, remembering what it showed.
+void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen);
 
 // Saves a picture of the window as NAME.png when PALAVRINE_SCREENSHOTS names a folder.
 void saveScreenshot(QWidget& window, const QString& name);
