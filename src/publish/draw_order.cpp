@@ -2,6 +2,8 @@
 
 #include "model/tournament.h"
 
+#include <array>
+
 namespace palavrine {
 
 const Venue* venueInUse(Tournament& tournament, int d) {
@@ -13,6 +15,14 @@ const Venue* venueInUse(Tournament& tournament, int d) {
 const Debate* debateInUse(Tournament& tournament, int d) {
     const Venue* venue = venueInUse(tournament, d);
     return venue ? venue->debate : nullptr;
+}
+
+int positionOfCode(std::string_view code) {
+    constexpr std::array<std::string_view, kPositions> kCodes{"og", "oo", "cg", "co"};
+    for (std::size_t p = 0; p < kCodes.size(); ++p)
+        if (code.substr(0, 2) == kCodes[p])
+            return static_cast<int>(p);
+    return -1;
 }
 
 std::vector<const Adjudicator*> panelInClassOrder(const Tournament& tournament, const Debate* debate) {

@@ -57,14 +57,10 @@ std::vector<pugi::xml_node> children(pugi::xml_node node, std::string_view local
 pugi::xml_attribute relationshipId(pugi::xml_node node) {
     for (pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view name = attribute.name();
-        if (name.size() > 3 && name.substr(name.size() - 3) == ":id")
+        if (name.size() > 3 && name.ends_with(":id"))
             return attribute;
     }
     return {};
-}
-
-bool endsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 std::string folderOf(const std::string& part) {
@@ -81,7 +77,7 @@ std::string relationshipsPartOf(const std::string& part) {
 // A relationship's target as a part name: relative to the source part's folder unless it starts with
 // "/"; "." and ".." resolved. Empty when it leaves the package.
 std::string resolveTarget(const std::string& sourcePart, std::string_view target) {
-    std::string path =
+    const std::string path =
         target.starts_with('/') ? std::string(target.substr(1)) : folderOf(sourcePart) + std::string(target);
     std::vector<std::string> segments;
     std::istringstream stream(path);
@@ -334,7 +330,7 @@ bool PptxPresentation::open(const std::string& path) {
         !parsePart(m_package, "_rels/.rels", packageRelationships))
         return false;
     for (pugi::xml_node relationship : children(packageRelationships.document_element(), "Relationship"))
-        if (endsWith(relationship.attribute("Type").value(), "/officeDocument"))
+        if (std::string_view(relationship.attribute("Type").value()).ends_with("/officeDocument"))
             m_presentationPart = resolveTarget("", relationship.attribute("Target").value());
     if (m_presentationPart.empty() || !parsePart(m_package, m_presentationPart, m_presentation) ||
         localName(m_presentation.document_element()) != "presentation" ||
@@ -392,7 +388,8 @@ std::string PptxPresentation::newSlidePart(const std::string& like) const {
         taken.insert(slide->part);
     for (int n = 1;; ++n) {
         std::string part = folder + "slide" + std::to_string(n) + ".xml";
-        if (!taken.count(part) && !m_package.has(part))
+        // A relationships part left without its slide would otherwise be taken over.
+        if (!taken.count(part) && !m_package.has(part) && !m_package.has(relationshipsPartOf(part)))
             return part;
     }
 }
@@ -424,7 +421,7 @@ bool PptxPresentation::pasteSlide(int index) {
         std::vector<pugi::xml_node> own;
         for (pugi::xml_node relationship : children(relationships.document_element(), "Relationship")) {
             const std::string_view type = relationship.attribute("Type").value();
-            if (endsWith(type, "/notesSlide") || endsWith(type, "/comments"))
+            if (type.ends_with("/notesSlide") || type.ends_with("/comments"))
                 own.push_back(relationship);
         }
         for (pugi::xml_node relationship : own)

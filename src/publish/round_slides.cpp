@@ -7,15 +7,12 @@
 #include "store/paths.h"
 #include "tabroom/prompter.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 namespace palavrine {
 namespace {
-
-constexpr std::array<std::string_view, kPositions> kPositionCodes{"og", "oo", "cg", "co"};
 
 std::string lowerAscii(std::string text) {
     for (char& c : text)
@@ -71,10 +68,7 @@ std::string fillTags(Tournament& tournament, std::string_view text, int first, i
             return code.size() > length && code[length] >= '1' && code[length] <= '9' ? code[length] - '0'
                                                                                       : 0;
         };
-        int position = -1;
-        for (std::size_t p = 0; p < kPositionCodes.size(); ++p)
-            if (code.substr(0, 2) == kPositionCodes[p] && digitAfter(2) > 0)
-                position = static_cast<int>(p);
+        const int position = digitAfter(2) > 0 ? positionOfCode(code) : -1;
 
         int k = 0;
         std::size_t used = 0;

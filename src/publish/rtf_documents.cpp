@@ -7,7 +7,6 @@
 #include "store/codepage.h"
 #include "store/paths.h"
 
-#include <array>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -15,8 +14,6 @@
 
 namespace palavrine {
 namespace {
-
-constexpr std::array<std::string_view, kPositions> kPositionCodes{"og", "oo", "cg", "co"};
 
 std::string panelOf(const Tournament& tournament, const Debate* debate) {
     std::string panel;
@@ -36,14 +33,6 @@ std::string speakerName(const Team* team, int speaker) {
     if (!team || static_cast<std::size_t>(speaker) >= team->members.size())
         return {};
     return RtfEscape(team->members[static_cast<std::size_t>(speaker)].name.view(), TextSource::Utf8);
-}
-
-// The position of a team code ("og", "oo", "cg", "co") at the start of `code`, or -1.
-int positionCode(std::string_view code) {
-    for (std::size_t p = 0; p < kPositionCodes.size(); ++p)
-        if (code.substr(0, 2) == kPositionCodes[p])
-            return static_cast<int>(p);
-    return -1;
 }
 
 } // namespace
@@ -80,7 +69,7 @@ FilledBody FillBody(Tournament& tournament, std::string_view body, int d) {
         const std::string_view code = body.substr(hash + 1);
         const bool inDraw = d < tournament.debateCount();
         const Debate* debate = debateInUse(tournament, d);
-        const int position = positionCode(code);
+        const int position = positionOfCode(code);
         std::size_t used = 1;
         std::string value;
         if (code.starts_with('v')) {

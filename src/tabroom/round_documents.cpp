@@ -7,12 +7,12 @@
 
 namespace palavrine {
 
-bool writeRoundDocuments(Tournament& tournament, Prompter& prompter) {
+bool publishRoundDocuments(Tournament& tournament, Prompter& prompter) {
     return writeWithRetry(prompter, kRoundRtfRetry, [&] { return WriteRoundDocuments(tournament); });
 }
 
-bool createRoundSlides(Tournament& tournament, Prompter& prompter,
-                       const std::function<void(int percent)>& progress) {
+bool makeRoundSlides(Tournament& tournament, Prompter& prompter,
+                     const std::function<void(int percent)>& progress) {
     if (!CreateRoundSlides(tournament, prompter, progress))
         return false;
     prompter.tell(kStatusTitle, kSlidesCreated);
