@@ -70,24 +70,17 @@ void setUpRounds(TabData& data) {
     }
 }
 
-// Each teams file names its own branch and the branch of the round before it. The current round is
-// read under the current branch; from there the parents lead back to round 1.
 bool findRoundBranches(Tournament& tournament, const std::string& currentBranch, bool publish,
                        Prompter& prompter, TabData& data, std::string* failedFile) {
-    std::string branch = currentBranch;
-    for (int round = data.roundCount; round >= 1; --round) {
-        const std::string path = teamsPath(round, branch);
-        // Only the branch names are needed here; the teams are read when the round is gathered, which
-        // also finds a damaged file. One that does not even start right is read whole for its message.
-        if (!readTeamsRoundElement(tournament, tournament.resolve(path)) &&
-            !readTeams(tournament, tournament.resolve(path), prompter))
-            return failWith(failedFile, path);
-        data.roundBranches.push_back(tournament.branch.str());
-        branch = tournament.parent.str();
-        if (publish && !roundFolderPath(tournament, round, data.roundBranches.back()))
-            return failWith(failedFile, roundFolderName(round, data.roundBranches.back()));
-    }
-    std::reverse(data.roundBranches.begin(), data.roundBranches.end());
+    if (!FindRoundBranches(tournament, data.roundCount, currentBranch, prompter, data.roundBranches,
+                           failedFile))
+        return false;
+    if (publish)
+        for (int round = data.roundCount; round >= 1; --round) {
+            const std::string& branch = data.roundBranches[static_cast<std::size_t>(round - 1)];
+            if (!roundFolderPath(tournament, round, branch))
+                return failWith(failedFile, roundFolderName(round, branch));
+        }
     return true;
 }
 
@@ -224,6 +217,26 @@ void countMeetings(Tournament& tournament, const TabData& data) {
 }
 
 } // namespace
+
+// Each teams file names its own branch and the branch of the round before it. The last round is
+// read under its own branch; from there the parents lead back to round 1.
+bool FindRoundBranches(Tournament& tournament, int lastRound, const std::string& lastBranch,
+                       Prompter& prompter, std::vector<std::string>& branches, std::string* failedFile) {
+    branches.clear();
+    std::string branch = lastBranch;
+    for (int round = lastRound; round >= 1; --round) {
+        const std::string path = teamsPath(round, branch);
+        // Only the branch names are needed here; the teams are read when the round is gathered, which
+        // also finds a damaged file. One that does not even start right is read whole for its message.
+        if (!readTeamsRoundElement(tournament, tournament.resolve(path)) &&
+            !readTeams(tournament, tournament.resolve(path), prompter))
+            return failWith(failedFile, path);
+        branches.push_back(tournament.branch.str());
+        branch = tournament.parent.str();
+    }
+    std::reverse(branches.begin(), branches.end());
+    return true;
+}
 
 bool ComputeTabs(Tournament& tournament, bool publish, Prompter& prompter, std::string* failedFile,
                  TabPagesWriter* pages) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace palavrine {
 
@@ -27,5 +28,13 @@ class TabPagesWriter {
 // given) still sees the data of each round, for callers that only want to read the tabs.
 bool ComputeTabs(Tournament& tournament, bool publish, Prompter& prompter, std::string* failedFile = nullptr,
                  TabPagesWriter* pages = nullptr);
+
+// The branch of each round from 1 to `lastRound`, read from the teams files: round `lastRound` under
+// `lastBranch`, every earlier one under the parent its successor names. The teams files overwrite the
+// tournament's branch, parent and round attributes as they are read. On failure `failedFile` (when
+// given) names the teams file that could not be read.
+bool FindRoundBranches(Tournament& tournament, int lastRound, const std::string& lastBranch,
+                       Prompter& prompter, std::vector<std::string>& branches,
+                       std::string* failedFile = nullptr);
 
 } // namespace palavrine

@@ -44,7 +44,7 @@ struct TemplateFile {
 constexpr std::array<TemplateFile, 4> kTemplates{{
     {"generic ballot.rtf", "generic ballot.rtf..: "},
     {"round overview.rtf", "round overview.rtf..:"},
-    {"round presentation template.ppt", "round presentation template.ppt..:"},
+    {"round presentation template.pptx", "round presentation template.pptx..:"},
     {"palavrine.css", ""},
 }};
 

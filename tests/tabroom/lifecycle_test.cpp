@@ -67,11 +67,11 @@ TEST(NewTournament, CreatesTheFolderLayoutAndTheFirstRound) {
     ASSERT_EQ(recorded.shown.size(), 3u);
     EXPECT_EQ(recorded.shown[0].label, "generic ballot.rtf..: ");
     EXPECT_EQ(recorded.shown[1].label, "round overview.rtf..:");
-    EXPECT_EQ(recorded.shown[2].label, "round presentation template.ppt..:");
+    EXPECT_EQ(recorded.shown[2].label, "round presentation template.pptx..:");
     for (const TemplateCopy& copy : recorded.shown)
         EXPECT_TRUE(copy.copied) << copy.label;
     for (const char* name :
-         {"generic ballot.rtf", "round overview.rtf", "round presentation template.ppt", "palavrine.css"})
+         {"generic ballot.rtf", "round overview.rtf", "round presentation template.pptx", "palavrine.css"})
         EXPECT_TRUE(folder.exists(name)) << name;
 
     EXPECT_EQ(folder.read("Spring Open.trm"),
@@ -127,7 +127,7 @@ TEST(NewTournament, MissingOrExistingTemplateIsReportedFailedAndNewGoesOn) {
     EXPECT_FALSE(recorded.shown[1].copied);
     EXPECT_FALSE(recorded.shown[2].copied);
     EXPECT_EQ(folder.read("round overview.rtf"), "edited by the tournament");
-    EXPECT_FALSE(folder.exists("round presentation template.ppt"));
+    EXPECT_FALSE(folder.exists("round presentation template.pptx"));
     EXPECT_TRUE(folder.exists("palavrine.css"));
     EXPECT_TRUE(recorded.settingsEdited);
     EXPECT_TRUE(folder.exists("Data/teams1-main.xml"));

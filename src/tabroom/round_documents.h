@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace palavrine {
+
+struct Tournament;
+class Prompter;
+
+// The drawn round's ballot sheets and overview, offered again with "Could not write next round's
+// Ballot/overview RTFs - maybe one is opened in another application?" until they are written or the
+// user cancels. True when both were written.
+bool publishRoundDocuments(Tournament& tournament, Prompter& prompter);
+
+// "Create round slides": the round's presentation, reporting percentages to `progress` (the progress
+// window), and on success "A Powerpoint(TM) presentation was created in the next round's folder.".
+bool makeRoundSlides(Tournament& tournament, Prompter& prompter,
+                     const std::function<void(int percent)>& progress);
+
+} // namespace palavrine
