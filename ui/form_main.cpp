@@ -25,6 +25,7 @@
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
 #include "tabroom/round_creation.h"
+#include "tabroom/round_documents.h"
 #include "tabroom/round_loading.h"
 #include "tabroom/settings_form.h"
 #include "tabroom/status_report.h"
@@ -46,7 +47,6 @@
 
 namespace {
 
-const char* const kSettingsNotWritten = "The break parameters could not be saved in the tournament file.";
 constexpr int kHintMilliseconds = 8000;
 
 QPushButton* commandButton(const char* objectName, const char* caption) {
@@ -298,7 +298,6 @@ QWidget* TFormMain::createCommandButtons() {
     m_reassignAdjudicatorsButton = commandButton("ReassignAdjudicators", "Assign adjudicators");
 
     const std::pair<QPushButton*, QString> laterCommands[] = {
-        {m_printRoundDataButton, QStringLiteral("Create round slides")},
         {m_editTeamsButton, QStringLiteral("Edit teams")},
         {m_editAdjudicatorsButton, QStringLiteral("Edit adjudicators")},
     };
@@ -306,6 +305,7 @@ QWidget* TFormMain::createCommandButtons() {
         connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
     connect(m_newRoundButton, &QPushButton::clicked, this, &TFormMain::createOrEditRound);
     connect(m_reassignAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::assignAdjudicators);
+    connect(m_printRoundDataButton, &QPushButton::clicked, this, &TFormMain::createRoundSlides);
     connect(m_enterResultsButton, &QPushButton::clicked, this, &TFormMain::enterResults);
 
     auto* buttons = new QWidget;
@@ -366,7 +366,7 @@ void TFormMain::changeBreakRounds(int breakRounds) {
     if (m_tournament.name.empty())
         return;
     if (!palavrine::changeBreakRounds(m_tournament, breakRounds))
-        m_prompter->tell(palavrine::kAlertTitle, kSettingsNotWritten);
+        m_prompter->tell(palavrine::kAlertTitle, palavrine::kBreakParametersNotSaved);
     showBreakEstimate();
 }
 
@@ -375,7 +375,7 @@ void TFormMain::changeBreakSize(int position) {
     if (m_tournament.name.empty())
         return;
     if (!palavrine::changeBreakSize(m_tournament, BreakSizeSpinBox::sizeAt(position)))
-        m_prompter->tell(palavrine::kAlertTitle, kSettingsNotWritten);
+        m_prompter->tell(palavrine::kAlertTitle, palavrine::kBreakParametersNotSaved);
     showBreakEstimate();
 }
 
@@ -485,9 +485,7 @@ void TFormMain::createOrEditRound() {
             palavrine::loadRound(m_tournament, false, *m_prompter);
     }
     if (made)
-        palavrine::countLaterRounds(m_tournament, *m_prompter);
-    // A made round is still to be followed by the round's ballots and overview, which come with
-    // publishing.
+        palavrine::publishMadeRound(m_tournament, *m_prompter);
     refreshStatus();
 }
 
@@ -500,6 +498,14 @@ void TFormMain::assignAdjudicators() {
         editor.prepare();
         return m_runDialog(editor) == QDialog::Accepted;
     });
+    refreshStatus();
+}
+
+void TFormMain::createRoundSlides() {
+    auto progress = std::make_unique<ProgressWindow>(this);
+    ProgressPrompter prompter(*m_prompter, progress);
+    palavrine::makeRoundSlides(m_tournament, prompter, prompter.reporter());
+    progress.reset();
     refreshStatus();
 }
 

@@ -62,6 +62,7 @@ class TFormMain : public QMainWindow {
     void chooseRound();
     void createOrEditRound();
     void assignAdjudicators();
+    void createRoundSlides();
     void enterResults();
     void createBranch();
     void openFolder(palavrine::FolderTarget target);

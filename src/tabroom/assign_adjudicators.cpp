@@ -7,6 +7,7 @@
 #include "publish/page_head.h"
 #include "store/paths.h"
 #include "tabroom/advance_round.h"
+#include "tabroom/round_documents.h"
 #include "tabroom/round_loading.h"
 #include "tabroom/save_round.h"
 
@@ -27,7 +28,7 @@ AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
     }
     if (!writeCurrentDebatesPage(tournament) && pages != nullptr)
         pages->unwrittenPages.push_back(currentDebatesPage(tournament));
-    // The round's ballots and overview follow here once they are made.
+    publishRoundDocuments(tournament, prompter);
     return AssignOutcome::Saved;
 }
 

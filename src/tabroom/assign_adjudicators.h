@@ -22,8 +22,9 @@ enum class AssignOutcome {
 // brings special-needs teams and adjudicators into special-needs venues; then lets `drawEditor` show
 // and correct the round (true: it saved the round). Without an editor the round is saved at once, as
 // the editor's OK saves it with the round's motion. A saved round gets its debates page in the round's
-// folder; `pages` (when given) learns of a page that could not be written. A cancelled editor reads the
-// round back from its files, which drops the new panels and every hand change.
+// folder, `pages` (when given) learning of a page that could not be written, and its ballots and
+// overview (publishRoundDocuments). A cancelled editor reads the round back from its files, which drops
+// the new panels and every hand change.
 AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
                                  const AllocationProgress& progress, RandomSource& random,
                                  const std::function<bool()>& drawEditor = {},

@@ -4,6 +4,11 @@
 #include "draw/break_estimate.h"
 #include "model/tournament.h"
 #include "store/settings_file.h"
+#include "tabroom/status_report.h"
+#include "tabroom/status_text.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace palavrine {
 
@@ -36,6 +41,28 @@ bool settleBreakParametersAfterOpen(Tournament& tournament) {
     if (tournament.breakRounds >= tournament.roundsDone || tournament.knockout)
         return changeBreakSize(tournament, tournament.breakSize);
     return changeBreakRounds(tournament, tournament.roundsDone);
+}
+
+std::string breakRoundsProblem(const Tournament& tournament, long long breakRounds) {
+    if (breakRounds < 1 || breakRounds > kMostBreakRounds)
+        return "the break comes after 1 to " + std::to_string(kMostBreakRounds) + " qualification rounds";
+    if (breakRounds < tournament.roundsDone)
+        return "the break cannot come before the " + std::to_string(tournament.roundsDone) +
+               " rounds already completed";
+    return {};
+}
+
+std::string breakSizeProblem(long long breakSize) {
+    if (std::find(std::begin(kBreakSizes), std::end(kBreakSizes), breakSize) != std::end(kBreakSizes))
+        return {};
+    return "the break size is one of 4, 8, 16, 32 and 64 teams";
+}
+
+std::string breakParametersText(const Tournament& tournament) {
+    return "Knockout rounds: " + std::to_string(tournament.breakSize) + " teams after " +
+           std::to_string(tournament.breakRounds) + " completed qualification rounds\n" +
+           kBreakpointEstimateLabel + " " + breakValueText(tournament.breakpointEstimate) + "\n" +
+           kRelevantDebatesLabel + " " + breakValueText(tournament.relevantDebates) + "\n";
 }
 
 } // namespace palavrine

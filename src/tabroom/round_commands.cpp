@@ -17,6 +17,7 @@
 #include "tabroom/registration_pages.h"
 #include "tabroom/round_creation.h"
 #include "tabroom/round_creation_form.h"
+#include "tabroom/round_documents.h"
 #include "tabroom/save_round.h"
 
 namespace palavrine {
@@ -24,11 +25,6 @@ namespace palavrine {
 namespace {
 
 constexpr const char* kNothingStored = "nothing was stored";
-
-std::string roundOfBranch(const Tournament& tournament) {
-    return "round " + std::to_string(tournament.roundsDone + 1) + " of branch '" +
-           utf8FromAnsi(tournament.branch.view()) + "'";
-}
 
 CommandOutcome storeEnteredResults(Tournament& tournament, Prompter& prompter, RepublishReport& pages) {
     const EnterResultsOutcome outcome = enterResults(
@@ -38,6 +34,11 @@ CommandOutcome storeEnteredResults(Tournament& tournament, Prompter& prompter, R
 }
 
 } // namespace
+
+std::string roundOfBranch(const Tournament& tournament) {
+    return "round " + std::to_string(tournament.roundsDone + 1) + " of branch '" +
+           utf8FromAnsi(tournament.branch.view()) + "'";
+}
 
 std::vector<std::string> republishProblems(const RepublishReport& pages) {
     std::vector<std::string> problems;
@@ -77,16 +78,15 @@ CommandOutcome drawAndSaveRound(Tournament& tournament, const RoundCreationForm&
         return CommandOutcome::refused("nothing was drawn");
     if (!saveDrawnRound(tournament, motion, prompter))
         return CommandOutcome::refused();
-    // The draw is saved whatever becomes of the pages. Still to come after a confirmed draw, as in the
-    // window: the round's ballots and overview.
-    countLaterRounds(tournament, prompter, &pages);
+    // The draw is saved whatever becomes of the pages and documents.
+    publishMadeRound(tournament, prompter, &pages);
     return CommandOutcome::success();
 }
 
 CommandOutcome saveChangedRound(Tournament& tournament, Prompter& prompter, RepublishReport& pages) {
     if (!saveDrawnRound(tournament, tournament.motion, prompter))
         return CommandOutcome::refused();
-    countLaterRounds(tournament, prompter, &pages);
+    publishMadeRound(tournament, prompter, &pages);
     return CommandOutcome::success();
 }
 

@@ -20,6 +20,9 @@ struct ImportComparison;
 class Prompter;
 class RandomSource;
 
+// "round 4 of branch 'main'": the current round, for messages.
+std::string roundOfBranch(const Tournament& tournament);
+
 // What a republication could not do, one line each: "the round pages could not be rebuilt: 'Data/...'
 // could not be read", "could not write 'Round 4 - main/...'".
 std::vector<std::string> republishProblems(const RepublishReport& pages);
@@ -36,14 +39,16 @@ uint32_t seedRandom(RandomSource& random, const std::optional<uint32_t>& seed);
 
 // "Create/edit round" confirmed in both windows: the round creation dialog's OK on the venues selected
 // in `form` with the tournament's draw options, then the draw editor's OK with `motion` (ANSI code
-// page), then the pages of the branch rebuilt, `pages` learning what could not be. Refused "nothing was
+// page), then the pages of the branch rebuilt, `pages` learning what could not be, and the round's
+// ballots and overview written (publishMadeRound). Refused "nothing was
 // drawn" when the draw is refused (the dialog's report was told) or fails; a save that was refused or
 // cancelled has been told.
 CommandOutcome drawAndSaveRound(Tournament& tournament, const RoundCreationForm& form,
                                 const std::string& motion, RandomSource& random, Prompter& prompter,
                                 RepublishReport& pages);
 // The draw editor's OK after hand changes: the round saved with its motion, then the pages of the
-// branch rebuilt. The pages are reported, not a failure: the changes stay saved.
+// branch rebuilt and the round's ballots and overview written. The pages and documents are reported,
+// not a failure: the changes stay saved.
 CommandOutcome saveChangedRound(Tournament& tournament, Prompter& prompter, RepublishReport& pages);
 
 // Opens the tournament for "Enter results": refused "round 4 has not been drawn yet".

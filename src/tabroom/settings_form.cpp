@@ -7,6 +7,7 @@
 #include "store/settings_file.h"
 #include "store/venues_file.h"
 #include "tabroom/data_file_retry.h"
+#include "tabroom/round_documents.h"
 
 #include <algorithm>
 #include <charconv>
@@ -178,9 +179,15 @@ bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
 }
 
 bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter) {
-    return writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); }) &&
-           writeDataFileWithRetry(prompter, venuesPath(tournament.roundsDone + 1, tournament.branch.view()),
-                                  [&] { return writeRoundVenues(tournament); });
+    const bool saved =
+        writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); }) &&
+        writeDataFileWithRetry(prompter, venuesPath(tournament.roundsDone + 1, tournament.branch.view()),
+                               [&] { return writeRoundVenues(tournament); });
+    // A renamed venue shows on the drawn round's ballots and overview; they are outputs, so the
+    // settings count as saved even when the user gives up on them.
+    if (saved && tournament.isDrawn())
+        publishRoundDocuments(tournament, prompter);
+    return saved;
 }
 
 } // namespace palavrine

@@ -102,8 +102,9 @@ class SettingsForm {
     bool latestRound_ = true;
 };
 
-// "Venues + Settings" after OK: writes the settings file and the current round's venues file. A
-// failed write asks Retry/Cancel naming the file; Cancel gives false.
+// "Venues + Settings" after OK: writes the settings file and the current round's venues file, and when
+// the round is drawn its ballots and overview (publishRoundDocuments). A failed write of a data file
+// asks Retry/Cancel naming the file; Cancel gives false.
 bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter);
 
 } // namespace palavrine

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +120,7 @@ class FormMainTest : public QObject {
     void createNewBranchMovesToTheNewBranch();
     void foldersAndHelpGoThroughTheShell();
     void commandsOfLaterWindowsSayTheyAreNotAvailable();
+    void roundSlidesCloseTheProgressWindowBeforeTheStatus();
     void aboutNamesProgramAndVersion();
     void keysTitleAndRecentTournamentsAcrossTwoRuns();
 };
@@ -437,17 +439,48 @@ void FormMainTest::commandsOfLaterWindowsSayTheyAreNotAvailable() {
     MainWindowHarness main;
     QVERIFY(main.openFixture(folder));
     const std::string before = folder.read("Data/teams4-main.xml");
-    for (const char* name : {"EditTeams", "EditAdjudicators", "ButtonPrintRoundData"})
+    for (const char* name : {"EditTeams", "EditAdjudicators"})
         QTest::mouseClick(main.button(name), Qt::LeftButton);
     QVERIFY(main.trigger("EditTeamsEntry"));
     QVERIFY(main.trigger("EditAdjudicatorsEntry"));
-    QCOMPARE(main.prompter.messages.size(), std::size_t(5));
+    QCOMPARE(main.prompter.messages.size(), std::size_t(4));
     for (const auto& message : main.prompter.messages) {
         QCOMPARE(message.title, std::string("Palavrine Status"));
         QVERIFY(message.text.find("not available") != std::string::npos);
     }
     QVERIFY(main.prompter.messages[0].text.find("Edit teams") != std::string::npos);
     QCOMPARE(folder.read("Data/teams4-main.xml"), before);
+}
+
+void FormMainTest::roundSlidesCloseTheProgressWindowBeforeTheStatus() {
+    // Notes whether the progress window, which stays on top, still showed when a message came.
+    struct ProgressWatchingPrompter : ScriptedPrompter {
+        bool progressShown = false;
+        void tell(const std::string& title, const std::string& text) override {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                progressShown |=
+                    widget->objectName() == QStringLiteral("ProgressWindow") && widget->isVisible();
+            ScriptedPrompter::tell(title, text);
+        }
+    };
+    TempFolder folder;
+    MainWindowHarness main;
+    QVERIFY(main.openFixture(folder));
+    ProgressWatchingPrompter prompter;
+    main.window.setPrompter(prompter);
+    QTest::mouseClick(main.button("ButtonPrintRoundData"), Qt::LeftButton);
+    QVERIFY(prompter.texts().at(0).find("'round presentation template.pptx' could not be found") !=
+            std::string::npos);
+
+    QVERIFY(QFile::copy(QStringLiteral(PALAVRINE_BIN_DIR "/resources/round presentation template.pptx"),
+                        QString::fromStdString(folder.file("round presentation template.pptx"))));
+    prompter.messages.clear();
+    QTest::mouseClick(main.button("ButtonPrintRoundData"), Qt::LeftButton);
+    QCOMPARE(prompter.texts(), std::vector<std::string>{
+                                   "A Powerpoint(TM) presentation was created in the next round's folder."});
+    QCOMPARE(prompter.messages[0].title, std::string("Palavrine Status"));
+    QVERIFY(!prompter.progressShown);
+    QVERIFY(folder.exists("Round 4 - main/Round 4.pptx"));
 }
 
 void FormMainTest::aboutNamesProgramAndVersion() {
