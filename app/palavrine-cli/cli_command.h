@@ -52,5 +52,12 @@ CliCommand moveAdjudicatorCommand();
 CliCommand swapVenuesCommand();
 CliCommand tabCommand();
 CliCommand publishCommand();
+CliCommand documentsCommand();
+CliCommand slidesCommand();
+CliCommand historyCommand();
+CliCommand branchCommand();
+CliCommand selectRoundCommand();
+CliCommand breakCommand();
+CliCommand venuesCommand();
 
 } // namespace palavrine::cli

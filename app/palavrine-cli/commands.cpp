@@ -21,6 +21,13 @@ const std::vector<CliCommand>& cliCommands() {
         resultsCommand(),
         tabCommand(),
         publishCommand(),
+        documentsCommand(),
+        slidesCommand(),
+        historyCommand(),
+        branchCommand(),
+        selectRoundCommand(),
+        breakCommand(),
+        venuesCommand(),
     };
     return commands;
 }
