@@ -40,9 +40,8 @@ uint32_t seedRandom(RandomSource& random, const std::optional<uint32_t>& seed);
 // "Create/edit round" confirmed in both windows: the round creation dialog's OK on the venues selected
 // in `form` with the tournament's draw options, then the draw editor's OK with `motion` (ANSI code
 // page), then the pages of the branch rebuilt, `pages` learning what could not be, and the round's
-// ballots and overview written (publishMadeRound). Refused "nothing was
-// drawn" when the draw is refused (the dialog's report was told) or fails; a save that was refused or
-// cancelled has been told.
+// ballots and overview written (publishMadeRound). Refused "nothing was drawn" when the draw is refused
+// (the dialog's report was told) or fails; a save that was refused or cancelled has been told.
 CommandOutcome drawAndSaveRound(Tournament& tournament, const RoundCreationForm& form,
                                 const std::string& motion, RandomSource& random, Prompter& prompter,
                                 RepublishReport& pages);

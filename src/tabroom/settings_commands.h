@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace palavrine {
 
@@ -52,7 +53,7 @@ struct VenueChanges {
 
 // "Venues + Settings" with the changes made as the dialog makes them (SettingsForm, venueNameProblem)
 // and its OK (saveVenuesAndSettings: the settings file, the round's venues file, and when the round is
-// drawn its ballots and overview). Without changes nothing is written. Refused "there is no venue 5;
+// drawn its ballots and overview). Without changes the list is only read. Refused "there is no venue 5;
 // the list has 3", "a venue can be removed only before the first round is drawn", "venues can be added
 // only in the latest round of the branch", the name rules' and the capacity's reasons, and for a round
 // that could not be read completely.
