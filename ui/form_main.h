@@ -65,6 +65,7 @@ class TFormMain : public QMainWindow {
     void createRoundSlides();
     void enterResults();
     void createBranch();
+    void exportTournamentArchive();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();
     void showAbout();
@@ -121,6 +122,7 @@ class TFormMain : public QMainWindow {
     QAction* m_newAction = nullptr;
     QAction* m_openAction = nullptr;
     QAction* m_closeAction = nullptr;
+    QAction* m_exportArchiveAction = nullptr;
     QAction* m_exitAction = nullptr;
     QAction* m_venuesSettingsAction = nullptr;
     QAction* m_teamsAction = nullptr;

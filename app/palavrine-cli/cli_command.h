@@ -59,5 +59,7 @@ CliCommand branchCommand();
 CliCommand selectRoundCommand();
 CliCommand breakCommand();
 CliCommand venuesCommand();
+CliCommand exportArchiveCommand();
+CliCommand importArchiveCommand();
 
 } // namespace palavrine::cli

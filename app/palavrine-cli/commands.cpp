@@ -28,6 +28,8 @@ const std::vector<CliCommand>& cliCommands() {
         selectRoundCommand(),
         breakCommand(),
         venuesCommand(),
+        exportArchiveCommand(),
+        importArchiveCommand(),
     };
     return commands;
 }

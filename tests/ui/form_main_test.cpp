@@ -92,7 +92,7 @@ const char* const kAlwaysEnabled[] = {"FileNew", "FileOpen", "FileExit", "HelpCo
 const char* const kEnabledWhenOpen[] = {
     "FileClose",        "EditVenuesSettings", "EditTeamsEntry",  "EditAdjudicatorsEntry",
     "FolderTournament", "FolderRegistration", "FolderLastRound", "FolderNextRound",
-    "RoundsNewBranch"};
+    "RoundsNewBranch",  "FileExportArchive"};
 const char* const kButtonsWhenOpen[] = {"EditTeams", "EditAdjudicators", "ButtonNewRound",
                                         "ButtonChoosePosition"};
 const char* const kButtonsWhenDrawn[] = {"ReassignAdjudicators", "ButtonPrintRoundData",
@@ -122,6 +122,7 @@ class FormMainTest : public QObject {
     void commandsOfLaterWindowsSayTheyAreNotAvailable();
     void roundSlidesCloseTheProgressWindowBeforeTheStatus();
     void aboutNamesProgramAndVersion();
+    void exportArchiveWritesTheChosenFileAndSaysWhatItHolds();
     void keysTitleAndRecentTournamentsAcrossTwoRuns();
 };
 
@@ -481,6 +482,19 @@ void FormMainTest::roundSlidesCloseTheProgressWindowBeforeTheStatus() {
     QCOMPARE(prompter.messages[0].title, std::string("Palavrine Status"));
     QVERIFY(!prompter.progressShown);
     QVERIFY(folder.exists("Round 4 - main/Round 4.pptx"));
+}
+
+void FormMainTest::exportArchiveWritesTheChosenFileAndSaysWhatItHolds() {
+    TempFolder folder;
+    MainWindowHarness main;
+    QVERIFY(main.openFixture(folder));
+    main.chooser.archivePath = QString::fromStdString(folder.file("a.xml"));
+    QVERIFY(main.trigger("FileExportArchive"));
+    QCOMPARE(main.chooser.suggestedArchive, QString::fromStdString(folder.file("three-rounds.xml")));
+    QVERIFY(folder.read("a.xml").starts_with("<?xml"));
+    QCOMPARE(main.prompter.messages.size(), std::size_t(1));
+    QCOMPARE(main.prompter.messages[0].title, std::string("Palavrine Status"));
+    QCOMPARE(main.label("CurrentPosition"), QString::fromLatin1(kFixtureStatus));
 }
 
 void FormMainTest::aboutNamesProgramAndVersion() {

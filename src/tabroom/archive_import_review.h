@@ -1,0 +1,36 @@
+#pragma once
+
+#include "registration/import_comparison.h"
+#include "tabroom/command_outcome.h"
+
+#include <string>
+
+namespace palavrine {
+
+struct Tournament;
+class Prompter;
+
+// The review of an archive import: its teams, adjudicators and venues against the registered ones.
+struct ArchiveComparison {
+    ImportComparison teams;
+    ImportComparison adjudicators;
+    ImportComparison venues;
+};
+
+ArchiveComparison compareArchiveImport(const Tournament& tournament, const Tournament& imported);
+
+// OK of the review of an archive import, the one place where it writes: asks "Write updated venues
+// to disk?" when the archive has venues and saves them as "Venues + Settings" does (a registered
+// venue of the same name keeps its special-needs mark), then writes the adjudicators and teams as the
+// text import's OK does (acceptImport) and loads the round again. False when the import is not
+// allowed or a write failed (both told).
+bool acceptArchiveImport(Tournament& tournament, Tournament& imported, Prompter& prompter);
+
+// palavrine-cli import-archive: opens the tournament at `path`, reads the archive `file` into an
+// import tournament (importArchiveFile), compares it (`comparison`) and runs the review's OK with
+// `review` answering its questions. Refused "no teams, adjudicators or venues found in 'FILE'; nothing
+// was written"; the other refusals are told through `prompter`.
+CommandOutcome importArchive(Tournament& tournament, const std::string& path, const std::string& file,
+                             Prompter& prompter, Prompter& review, ArchiveComparison& comparison);
+
+} // namespace palavrine
