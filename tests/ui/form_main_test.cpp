@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -495,6 +496,10 @@ void FormMainTest::exportArchiveWritesTheChosenFileAndSaysWhatItHolds() {
     QCOMPARE(main.prompter.messages.size(), std::size_t(1));
     QCOMPARE(main.prompter.messages[0].title, std::string("Palavrine Status"));
     QCOMPARE(main.label("CurrentPosition"), QString::fromLatin1(kFixtureStatus));
+    QMenu* file = main.window.menuBar()->actions().constFirst()->menu();
+    file->popup(QPoint(0, 0));
+    palavrine::test::saveScreenshot(*file, QStringLiteral("main-window-file-menu"));
+    file->hide();
 }
 
 void FormMainTest::aboutNamesProgramAndVersion() {
