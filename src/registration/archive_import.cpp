@@ -34,6 +34,19 @@ constexpr std::size_t kShownLength = 40;
 // Whole UTF-8 characters, no control characters, one line, no blanks at either end.
 std::string cleaned(std::string_view text) {
     std::string safe = xmlSafeUtf8(text);
+    // Delete and the C1 controls (U+0080..U+009F, "\xC2\x80".."\xC2\x9F") print as nothing either.
+    std::string printable;
+    for (std::size_t at = 0; at < safe.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(safe[at]);
+        if (byte == 0x7f)
+            continue;
+        if (byte == 0xc2 && at + 1 < safe.size() && static_cast<unsigned char>(safe[at + 1]) < 0xa0) {
+            ++at;
+            continue;
+        }
+        printable += safe[at];
+    }
+    safe = std::move(printable);
     std::replace_if(
         safe.begin(), safe.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     const std::size_t first = safe.find_first_not_of(' ');
@@ -156,7 +169,8 @@ class RegistrationReader {
         for (const std::string& id : splitIds(node.attribute("institutions").value())) {
             const auto found = institutionNames_.find(id);
             if (found == institutionNames_.end())
-                return owner + " names the institution " + shownText(id) + ", which the archive does not list.";
+                return owner + " names the institution " + shownText(id) +
+                       ", which the archive does not list.";
             ids.push_back(id);
             if (std::find(names.begin(), names.end(), found->second) == names.end())
                 names.push_back(found->second);
@@ -223,8 +237,8 @@ class RegistrationReader {
         adjudicator.score = cleaned(node.attribute("score").value());
         double score = 0;
         const char* end = adjudicator.score.data() + adjudicator.score.size();
-        if (!adjudicator.score.empty() &&
-            (std::from_chars(adjudicator.score.data(), end, score).ptr != end || !std::isfinite(score)))
+        const auto [ptr, ec] = std::from_chars(adjudicator.score.data(), end, score);
+        if (!adjudicator.score.empty() && (ptr != end || ec != std::errc() || !std::isfinite(score)))
             return owner + " has the score " + shownText(adjudicator.score) + ", which is not a number.";
         archive_.adjudicators.push_back(std::move(adjudicator));
         return {};
@@ -310,11 +324,52 @@ void fillImport(const TournamentArchive& archive, Tournament& imported) {
 std::string readArchiveText(const std::string& file, std::string& xml) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::string tooLarge = "'" + file + "' is larger than an archive of a tournament can be.";
+    if (!error && size > kArchiveSizeLimit)
+        return tooLarge;
     if (error || !readWholeFile(file, xml))
         return "Could not read '" + file + "'.";
-    if (size > kArchiveSizeLimit || xml.size() > kArchiveSizeLimit)
-        return "'" + file + "' is larger than an archive of a tournament can be.";
+    return xml.size() > kArchiveSizeLimit ? tooLarge : std::string();
+}
+
+// A character reference at `at` ("&#" seen) to a control character XML does not allow; the parser
+// would take the character 0 as the end of the text and cut a name short without a word.
+bool isForbiddenReference(std::string_view xml, std::size_t at) {
+    std::size_t digits = at + 2;
+    int base = 10;
+    if (digits < xml.size() && (xml[digits] == 'x' || xml[digits] == 'X')) {
+        base = 16;
+        ++digits;
+    }
+    const std::size_t end = std::min(xml.find(';', digits), xml.size());
+    unsigned long value = 0;
+    const auto [ptr, ec] = std::from_chars(xml.data() + digits, xml.data() + end, value, base);
+    return ec == std::errc() && ptr == xml.data() + end && value < 0x20 && value != '\t' && value != '\n' &&
+           value != '\r';
+}
+
+// What the parser must not see: zero bytes (the file is not UTF-8, or is damaged), references to
+// control characters, and more markup than any tournament needs, which would only cost memory.
+std::string rawTextProblem(std::string_view xml) {
+    if (const std::size_t zero = xml.find('\0'); zero != std::string_view::npos)
+        return "The archive is not UTF-8 text (a zero byte on line " +
+               std::to_string(lineOf(xml, static_cast<std::ptrdiff_t>(zero))) + ").";
+    if (static_cast<std::size_t>(std::count(xml.begin(), xml.end(), '<')) > kArchiveMarkupLimit)
+        return "The archive holds more than " + std::to_string(kArchiveMarkupLimit) +
+               " elements, far more than a tournament has.";
+    for (std::size_t at = xml.find("&#"); at != std::string_view::npos; at = xml.find("&#", at + 2))
+        if (isForbiddenReference(xml, at))
+            return "The archive refers to a control character on line " +
+                   std::to_string(lineOf(xml, static_cast<std::ptrdiff_t>(at))) +
+                   ", which XML does not allow.";
     return {};
+}
+
+bool declaresDocumentType(const pugi::xml_document& document) {
+    for (pugi::xml_node node : document.children())
+        if (node.type() == pugi::node_doctype)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -323,11 +378,17 @@ std::string readArchiveRegistration(std::string_view xml, TournamentArchive& arc
     archive = {};
     if (xml.size() > kArchiveSizeLimit)
         return "The archive is larger than an archive of a tournament can be.";
+    if (std::string problem = rawTextProblem(xml); !problem.empty())
+        return problem;
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        xml.data(), xml.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
     if (!parsed)
         return "The archive is not well-formed XML (line " + std::to_string(lineOf(xml, parsed.offset)) +
                ": " + parsed.description() + ").";
+    // Entities of its own are how a file grows without bound or reaches for other files.
+    if (declaresDocumentType(document))
+        return "The archive declares a document type of its own, which a tournament archive does not have.";
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != "tournament")
         return "The file is not a tournament archive.";

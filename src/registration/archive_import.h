@@ -19,6 +19,8 @@ class Prompter;
 // tournament can hold, and anything outside is refused as a whole.
 
 inline constexpr std::size_t kArchiveSizeLimit = 16u << 20;
+// Markup ('<') an archive may hold: a 512-team tournament of twenty rounds needs about 70000.
+inline constexpr std::size_t kArchiveMarkupLimit = 1'000'000;
 inline constexpr std::size_t kArchiveIdLength = 64;
 inline constexpr int kArchiveInstitutionLimit = 4096;
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -83,6 +84,43 @@ TEST(CliArchiveTest, AnExportedArchiveGivesANewTournamentTheSameRegistration) {
     ASSERT_EQ(imported.status, 0) << imported.err;
     Registration expected = registrationOf(fixture);
     EXPECT_EQ(registrationOf(fresh), expected);
+}
+
+TEST(CliArchiveTest, AHostileArchiveIsRefusedWithItsReasonAndNothingIsWritten) {
+    TempFolder folder;
+    const std::string fresh = folder.file("new/N.trm");
+    ASSERT_EQ(runCommand({"new", fresh, "--venue", "Room B"}).status, 0);
+    const auto files = [&] {
+        std::vector<std::pair<std::string, std::string>> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.file("new")))
+            contents.emplace_back(entry.path().string(),
+                                  entry.is_regular_file()
+                                      ? folder.read(entry.path().string().substr(folder.path().size()))
+                                      : "");
+        std::sort(contents.begin(), contents.end());
+        return contents;
+    };
+    const auto before = files();
+    std::string teams = "<participants>";
+    for (int t = 0; t < 513; ++t)
+        teams += "<team name=\"Team " + std::to_string(t) + "\"/>";
+    const std::pair<std::string, std::string> archives[] = {
+        {"<!DOCTYPE t [<!ENTITY a \"a\">]><tournament><venue>&a;</venue></tournament>",
+         "The archive declares a document type of its own"},
+        {"<tournament>" + teams + "</participants></tournament>",
+         "The import holds 513 teams, more than the 512 a tournament can take."},
+        {"<tournament><venue>Hall</venue><participants><adjudicator name=\"" + std::string(200, 'x') +
+             "\"/></participants></tournament>",
+         "The adjudicator name 'xxxxxxxx"},
+    };
+    for (const auto& [xml, reason] : archives) {
+        folder.write("hostile.xml", xml);
+        const CommandRun run = runCommand({"--yes", "import-archive", fresh, folder.file("hostile.xml")});
+        EXPECT_EQ(run.status, 1) << reason;
+        EXPECT_TRUE(contains(run.err, reason) && contains(run.err, "Nothing was imported.")) << run.err;
+        EXPECT_EQ(run.out, "") << reason;
+        EXPECT_EQ(files(), before) << reason;
+    }
 }
 
 } // namespace

@@ -77,6 +77,65 @@ TEST(ArchiveImportTest, RefusesWhatATournamentCannotHold) {
     }
 }
 
+TEST(ArchiveImportTest, AHostileFileIsRefusedBeforeItCostsMemoryOrReachesElsewhere) {
+    const std::string uni = "<institution id=\"I1\">Uni</institution>";
+    const std::string laughs = "<!DOCTYPE t [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>";
+    const struct {
+        const char* label;
+        std::string xml;
+        std::string problem;
+    } cases[] = {
+        {"entities of its own", laughs + archiveWith("<participants><team name=\"&b;\"/></participants>"),
+         "The archive declares a document type of its own, which a tournament archive does not have."},
+        {"external entity",
+         "<!DOCTYPE t [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + archiveWith("<venue>&x;</venue>"),
+         "The archive declares a document type of its own, which a tournament archive does not have."},
+        {"reference to character 0",
+         archiveWith("\n<participants><team name=\"Kites&#x000;Owls\"/></participants>"),
+         "The archive refers to a control character on line 2, which XML does not allow."},
+        {"zero byte", archiveWith(std::string("<venue>Hall\0</venue>", 17)),
+         "The archive is not UTF-8 text (a zero byte on line 1)."},
+        {"markup beyond any tournament", archiveWith(repeated("<x/>", 1'000'001)),
+         "The archive holds more than 1000000 elements, far more than a tournament has."},
+        {"long identifier", archiveWith("<venue id=\"" + std::string(65, 'v') + "\">Hall</venue>"),
+         "The identifier '" + std::string(40, 'v') + "...' is longer than the 64 bytes it can hold."},
+        {"adjudicator name of 128 bytes",
+         archiveWith("<participants><adjudicator name=\"" + std::string(128, 'a') + "\"/></participants>"),
+         "The adjudicator name '" + std::string(40, 'a') + "...' is longer than the 127 bytes it can hold."},
+        {"institution name of 128 bytes",
+         archiveWith("<institution>" + std::string(128, 'i') + "</institution>"),
+         "The institution '" + std::string(40, 'i') + "...' is longer than the 127 bytes it can hold."},
+        {"five institutions of an adjudicator",
+         archiveWith(uni + "<institution id=\"I2\">B</institution><institution id=\"I3\">C</institution>"
+                           "<institution id=\"I4\">D</institution><institution id=\"I5\">E</institution>"
+                           "<participants><adjudicator name=\"Ann\" institutions=\"I1 I2 I3 I4 I5\"/>"
+                           "</participants>"),
+         "The adjudicator 'Ann' belongs to 5 institutions; an adjudicator can have four."},
+        {"adjudicator of an unknown institution",
+         archiveWith(uni + "<participants><adjudicator name=\"Ann\" institutions=\"I2\"/></participants>"),
+         "The adjudicator 'Ann' names the institution 'I2', which the archive does not list."},
+        {"score out of range",
+         archiveWith("<participants><adjudicator name=\"Ann\" score=\"1e400\"/></participants>"),
+         "The adjudicator 'Ann' has the score '1e400', which is not a number."},
+        {"a name of control characters only",
+         archiveWith("<participants><team name=\"&#x7f;\xC2\x85\t\"/></participants>"),
+         "A team has no name."},
+    };
+    for (const auto& c : cases) {
+        TournamentArchive archive;
+        EXPECT_EQ(readArchiveRegistration(c.xml, archive), c.problem) << c.label;
+        EXPECT_TRUE(archive.teams.empty() && archive.venues.empty()) << c.label;
+    }
+    // Nesting as deep as the file allows is only walked where a tournament has its records.
+    TournamentArchive archive;
+    const std::string deep = archiveWith(repeated("<participants>", 200'000) + "<team name=\"Inner\"/>" +
+                                         repeated("</participants>", 200'000) +
+                                         "<participants><team name=\"Kites\"/></participants>");
+    EXPECT_EQ(readArchiveRegistration(deep, archive), "");
+    ASSERT_EQ(archive.teams.size(), 1u);
+    EXPECT_EQ(archive.teams[0].name, "Kites");
+}
+
 TEST(ArchiveImportTest, FillsTheImportAsTheTextImportWould) {
     test::TempFolder folder;
     folder.write("a.xml", archiveWith("<participants>"
