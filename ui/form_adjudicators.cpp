@@ -100,6 +100,12 @@ TFormAdjudicators::TFormAdjudicators(palavrine::Tournament& tournament, palavrin
     prepare();
 }
 
+TFormAdjudicators::~TFormAdjudicators() {
+    // Hiding and deleting the fields moves the focus, which would report edits to an editor already gone.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 QWidget* TFormAdjudicators::createNamedPage() {
     m_namedModel = new NamedOverviewModel(m_editor, this);
     m_namedList = new QTableView;

@@ -32,6 +32,7 @@ class TFormAdjudicators : public QDialog {
   public:
     TFormAdjudicators(palavrine::Tournament& tournament, palavrine::Prompter& prompter,
                       QWidget* parent = nullptr);
+    ~TFormAdjudicators() override;
 
     // Rebuilds the window from the tournament, nothing selected.
     void prepare();
