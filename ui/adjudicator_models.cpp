@@ -24,6 +24,63 @@ bool decodeId(const QMimeData* data, qint32& id) {
     return stream.status() == QDataStream::Ok;
 }
 
+constexpr int kMaxNameLines = 3;
+constexpr int kCellPadding = 4;
+
+// The name wrapped into the width at blanks and after hyphens, at most three lines; only what still
+// does not fit ends in "...".
+QStringList wrappedName(const QString& name, const QFontMetrics& metrics, int width) {
+    QStringList words;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < name.size(); ++at)
+        if (name[at] == QLatin1Char(' ') || name[at] == QLatin1Char('-') || at + 1 == name.size()) {
+            words << name.mid(start, at + 1 - start);
+            start = at + 1;
+        }
+    QStringList lines;
+    for (const QString& word : words) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance((lines.back() + word).trimmed()) <= width)
+            lines.back() += word;
+        else
+            lines << word;
+    }
+    if (lines.size() > kMaxNameLines) {
+        const QStringList rest = lines.mid(kMaxNameLines - 1);
+        lines = lines.mid(0, kMaxNameLines - 1);
+        lines << rest.join(QString());
+    }
+    for (QString& line : lines)
+        line = metrics.elidedText(line.trimmed(), Qt::ElideRight, width);
+    return lines;
+}
+
+struct CellLayout {
+    QFont font;
+    QFont tagFont;
+    QRect text;
+    QRect tag; // empty without special needs
+    QStringList lines;
+};
+
+// Where the name and the "SN" tag go in a cell of `rect`: the same for drawing and for sizing rows.
+CellLayout layoutCell(const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& rect) {
+    CellLayout layout;
+    layout.font = option.font;
+    layout.font.setBold(index.data(kSeatedRole).toBool());
+    layout.text = rect.adjusted(kCellPadding, 2, -kCellPadding, -2);
+    if (index.data(kSpecialNeedsRole).toBool()) {
+        layout.tagFont = layout.font;
+        layout.tagFont.setBold(true);
+        layout.tagFont.setPointSizeF(layout.font.pointSizeF() * 0.8);
+        const QFontMetrics tagMetrics(layout.tagFont);
+        layout.tag = QRect(0, 0, tagMetrics.horizontalAdvance(QStringLiteral("SN")) + 6, tagMetrics.height());
+        layout.tag.moveCenter(QPoint(layout.text.right() - layout.tag.width() / 2, layout.text.center().y()));
+        layout.text.setRight(layout.tag.left() - 3);
+    }
+    layout.lines = wrappedName(index.data().toString(), QFontMetrics(layout.font), layout.text.width());
+    return layout;
+}
+
 QColor colourOf(palavrine::CellColour colour) {
     const palavrine::Rgb rgb = palavrine::rgbOf(colour);
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -61,8 +118,10 @@ QVariant NamedOverviewModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         return m_editor.rowClashes(index.row()) ? QVariant(QBrush(Qt::red)) : QVariant();
     case Qt::ToolTipRole:
-        return m_editor.rowClashes(index.row()) ? QVariant(QString::fromLatin1(palavrine::kNameClashHint))
-                                                : QVariant();
+        // The whole text of a cell too narrow for it; for a shared name, why it is red.
+        if (m_editor.rowClashes(index.row()) && index.column() == palavrine::kNamedNameColumn)
+            return QString::fromLatin1(palavrine::kNameClashHint);
+        return QString::fromStdString(m_editor.cellText(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         if (index.column() == palavrine::kNamedNumberColumn ||
             index.column() == palavrine::kNamedRankingColumn)
@@ -187,20 +246,15 @@ void RankedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QString name = item.text;
-    const bool special = index.data(kSpecialNeedsRole).toBool();
     item.text.clear();
     // Background, focus and selection as the style draws them; the text is ours.
     const QWidget* widget = option.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-    if (name.isEmpty())
+    if (index.data().toString().isEmpty())
         return;
 
-    painter->save();
-    QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
-    QFont font = item.font;
-    font.setBold(index.data(kSeatedRole).toBool());
+    const CellLayout layout = layoutCell(option, index, option.rect);
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     // The pool colours are light: dark text keeps them readable under any desktop theme.
     const bool coloured = index.data(Qt::BackgroundRole).isValid();
@@ -209,37 +263,27 @@ void RankedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                             : option.palette.color(QPalette::Text);
     if (index.data(kAdjudicatorClassRole).toInt() == 0 && !selected)
         ink = option.palette.color(QPalette::Disabled, QPalette::Text);
-    if (special) {
-        QFont tagFont = font;
-        tagFont.setBold(true);
-        tagFont.setPointSizeF(font.pointSizeF() * 0.8);
-        const QFontMetrics tagMetrics(tagFont);
-        const QString tag = QStringLiteral("SN");
-        QRect tagRect(0, 0, tagMetrics.horizontalAdvance(tag) + 6, tagMetrics.height());
-        tagRect.moveCenter(QPoint(text.right() - tagRect.width() / 2, text.center().y()));
+    painter->save();
+    if (!layout.tag.isEmpty()) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(240, 240, 40));
-        painter->drawRoundedRect(tagRect, 3, 3);
-        painter->setFont(tagFont);
+        painter->drawRoundedRect(layout.tag, 3, 3);
+        painter->setFont(layout.tagFont);
         painter->setPen(Qt::black);
-        painter->drawText(tagRect, Qt::AlignCenter, tag);
-        text.setRight(tagRect.left() - 3);
+        painter->drawText(layout.tag, Qt::AlignCenter, QStringLiteral("SN"));
     }
-    painter->setFont(font);
+    painter->setFont(layout.font);
     painter->setPen(ink);
-    const QString shown = QFontMetrics(font).elidedText(name, Qt::ElideRight, text.width());
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter->drawText(layout.text, Qt::AlignLeft | Qt::AlignVCenter, layout.lines.join(QLatin1Char('\n')));
     painter->restore();
 }
 
 QSize RankedCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // As many lines as the name needs in the column's width (the view passes it when it wraps text).
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    // Room for a bold name and the "SN" tag.
-    QFont bold = option.font;
-    bold.setBold(true);
-    const int wanted =
-        QFontMetrics(bold).horizontalAdvance(index.data().toString()) +
-        (index.data(kSpecialNeedsRole).toBool() ? QFontMetrics(bold).horizontalAdvance("SN") + 16 : 0) + 12;
-    size.setWidth(std::max(size.width(), wanted));
+    const int lines = index.data().toString().isEmpty()
+                          ? 1
+                          : static_cast<int>(layoutCell(option, index, option.rect).lines.size());
+    size.setHeight(std::max(size.height(), lines * QFontMetrics(option.font).lineSpacing() + 8));
     return size;
 }

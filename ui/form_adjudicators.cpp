@@ -3,6 +3,7 @@
 #include "adjudicator_models.h"
 #include "utf8_limit_validator.h"
 
+#include "adjudication/adjudicator_classes.h"
 #include "model/tournament.h"
 #include "registration/text_choices.h"
 
@@ -28,6 +29,8 @@ using palavrine::EditField;
 namespace {
 
 constexpr int kFieldCount = 9;
+// Wide enough for "Trainee (Rlv) (1)" and for most names in two lines.
+constexpr int kRankedColumnWidth = 122;
 
 EditField institutionField(int slot) {
     return static_cast<EditField>(static_cast<int>(EditField::Institution1) + slot);
@@ -96,7 +99,7 @@ TFormAdjudicators::TFormAdjudicators(palavrine::Tournament& tournament, palavrin
     layout->addWidget(m_pages, 1);
     layout->addWidget(buttons);
     setTabOrder();
-    resize(1180, 760);
+    resize(1320, 780);
     prepare();
 }
 
@@ -104,6 +107,10 @@ TFormAdjudicators::~TFormAdjudicators() {
     // Hiding and deleting the fields moves the focus, which would report edits to an editor already gone.
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+    // The views and their models read the editor: they go while it is still there.
+    delete m_pages;
+    delete m_namedModel;
+    delete m_rankedModel;
 }
 
 QWidget* TFormAdjudicators::createNamedPage() {
@@ -117,17 +124,18 @@ QWidget* TFormAdjudicators::createNamedPage() {
     m_namedList->setWordWrap(false);
     m_namedList->verticalHeader()->setVisible(false);
     m_namedList->verticalHeader()->setDefaultSectionSize(m_namedList->fontMetrics().height() + 6);
+    // A dozen rows at least, and the institutions take the room that is left.
+    m_namedList->setMinimumHeight(12 * m_namedList->verticalHeader()->defaultSectionSize() + 32);
     QHeaderView* header = m_namedList->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
-    header->setStretchLastSection(true);
-    const std::pair<int, int> widths[] = {{palavrine::kNamedNumberColumn, 44},
-                                          {palavrine::kNamedNameColumn, 260},
-                                          {palavrine::kNamedInstitutionsColumn, 300},
-                                          {palavrine::kNamedSpecialColumn, 44},
-                                          {palavrine::kNamedRankingColumn, 76}};
-    for (const auto& [column, width] : widths)
-        m_namedList->setColumnWidth(column, width);
+    header->setMinimumSectionSize(40);
+    for (int column :
+         {palavrine::kNamedNumberColumn, palavrine::kNamedSpecialColumn, palavrine::kNamedRankingColumn})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(palavrine::kNamedInstitutionsColumn, QHeaderView::Stretch);
+    m_namedList->setColumnWidth(palavrine::kNamedNameColumn, 260);
+    m_namedList->setColumnWidth(palavrine::kNamedAttributesColumn, 180);
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
         m_namedModel->sort(column, Qt::AscendingOrder);
         m_namedList->horizontalHeader()->setSortIndicator(
@@ -268,11 +276,15 @@ QWidget* TFormAdjudicators::createRankedPage() {
     m_rankedGrid->setItemDelegate(new RankedCellDelegate(m_rankedGrid));
     m_rankedGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rankedGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_rankedGrid->setWordWrap(false);
+    // Ten columns side by side: a long name takes two or three lines rather than being cut.
+    m_rankedGrid->setWordWrap(true);
     m_rankedGrid->verticalHeader()->setVisible(false);
-    m_rankedGrid->verticalHeader()->setDefaultSectionSize(m_rankedGrid->fontMetrics().height() + 6);
+    m_rankedGrid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_rankedGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_rankedGrid->horizontalHeader()->setMinimumSectionSize(100);
+    m_rankedGrid->horizontalHeader()->setMinimumSectionSize(kRankedColumnWidth);
+    m_rankedGrid->setMinimumSize(palavrine::kAdjudicatorClasses * kRankedColumnWidth +
+                                     2 * m_rankedGrid->frameWidth() + 2,
+                                 12 * m_rankedGrid->fontMetrics().lineSpacing());
     // Drops land on a cell, never between rows: the column alone decides the class.
     m_rankedGrid->setDragEnabled(true);
     m_rankedGrid->setAcceptDrops(true);
