@@ -19,10 +19,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using palavrine::EditField;
 
@@ -79,7 +82,7 @@ QLabel* caption(const char* text) {
 
 TFormAdjudicators::TFormAdjudicators(palavrine::Tournament& tournament, palavrine::Prompter& prompter,
                                      QWidget* parent)
-    : QDialog(parent), m_tournament(tournament), m_prompter(prompter), m_editor(tournament) {
+    : QDialog(parent), m_prompter(prompter), m_editor(tournament) {
     setObjectName(QStringLiteral("FormAdjudicators"));
     setWindowTitle(QString::fromLatin1(palavrine::kAdjudicatorEditorCaption));
 
@@ -99,7 +102,9 @@ TFormAdjudicators::TFormAdjudicators(palavrine::Tournament& tournament, palavrin
     layout->addWidget(m_pages, 1);
     layout->addWidget(buttons);
     setTabOrder();
-    resize(1320, 780);
+    // Room for a good part of the list; never more than the screen has.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(1320, screen.width()), std::min(780, screen.height()));
     prepare();
 }
 

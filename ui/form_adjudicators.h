@@ -95,7 +95,6 @@ class TFormAdjudicators : public QDialog {
     // The field whose editor (line edit or choice list) is `object`; false for none.
     bool fieldOf(const QObject* object, palavrine::EditField& field) const;
 
-    palavrine::Tournament& m_tournament;
     palavrine::Prompter& m_prompter;
     palavrine::AdjudicatorEditor m_editor;
     // The key before the last edit erased text: no completion then.
