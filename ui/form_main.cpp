@@ -4,6 +4,7 @@
 #include "break_size_spin_box.h"
 #include "existing_debates_question.h"
 #include "file_chooser.h"
+#include "form_adjudicators.h"
 #include "form_choose_position.h"
 #include "form_enter_round_results.h"
 #include "form_initialisation.h"
@@ -21,6 +22,7 @@
 #include "tabroom/advance_round.h"
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
+#include "tabroom/edit_adjudicators.h"
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
@@ -144,8 +146,7 @@ void TFormMain::createActions() {
     m_venuesSettingsAction = action("EditVenuesSettings", "&Venues + Settings", &TFormMain::editSettings);
     m_teamsAction =
         action("EditTeamsEntry", "&Teams", [this] { tellNotAvailableYet(QStringLiteral("Edit teams")); });
-    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators",
-                                  [this] { tellNotAvailableYet(QStringLiteral("Edit adjudicators")); });
+    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators", &TFormMain::editAdjudicators);
     m_tournamentFolderAction = action("FolderTournament", "&Tournament",
                                       [this] { openFolder(palavrine::FolderTarget::Tournament); });
     m_registrationFolderAction = action("FolderRegistration", "./&Registration data",
@@ -299,7 +300,6 @@ QWidget* TFormMain::createCommandButtons() {
 
     const std::pair<QPushButton*, QString> laterCommands[] = {
         {m_editTeamsButton, QStringLiteral("Edit teams")},
-        {m_editAdjudicatorsButton, QStringLiteral("Edit adjudicators")},
     };
     for (const auto& [button, command] : laterCommands)
         connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
@@ -307,6 +307,7 @@ QWidget* TFormMain::createCommandButtons() {
     connect(m_reassignAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::assignAdjudicators);
     connect(m_printRoundDataButton, &QPushButton::clicked, this, &TFormMain::createRoundSlides);
     connect(m_enterResultsButton, &QPushButton::clicked, this, &TFormMain::enterResults);
+    connect(m_editAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::editAdjudicators);
 
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
@@ -506,6 +507,14 @@ void TFormMain::createRoundSlides() {
     ProgressPrompter prompter(*m_prompter, progress);
     palavrine::makeRoundSlides(m_tournament, prompter, prompter.reporter());
     progress.reset();
+    refreshStatus();
+}
+
+void TFormMain::editAdjudicators() {
+    palavrine::editAdjudicators(m_tournament, *m_prompter, [this] {
+        TFormAdjudicators editor(m_tournament, *m_prompter, this);
+        return m_runDialog(editor) == QDialog::Accepted;
+    });
     refreshStatus();
 }
 

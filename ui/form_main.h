@@ -64,6 +64,7 @@ class TFormMain : public QMainWindow {
     void assignAdjudicators();
     void createRoundSlides();
     void enterResults();
+    void editAdjudicators();
     void createBranch();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();

@@ -12,6 +12,7 @@ const std::vector<CliCommand>& cliCommands() {
         statusCommand(),
         importTeamsCommand(),
         importAdjudicatorsCommand(),
+        adjudicatorsCommand(),
         drawCommand(),
         allocateCommand(),
         showDrawCommand(),

@@ -439,11 +439,9 @@ void FormMainTest::commandsOfLaterWindowsSayTheyAreNotAvailable() {
     MainWindowHarness main;
     QVERIFY(main.openFixture(folder));
     const std::string before = folder.read("Data/teams4-main.xml");
-    for (const char* name : {"EditTeams", "EditAdjudicators"})
-        QTest::mouseClick(main.button(name), Qt::LeftButton);
+    QTest::mouseClick(main.button("EditTeams"), Qt::LeftButton);
     QVERIFY(main.trigger("EditTeamsEntry"));
-    QVERIFY(main.trigger("EditAdjudicatorsEntry"));
-    QCOMPARE(main.prompter.messages.size(), std::size_t(4));
+    QCOMPARE(main.prompter.messages.size(), std::size_t(2));
     for (const auto& message : main.prompter.messages) {
         QCOMPARE(message.title, std::string("Palavrine Status"));
         QVERIFY(message.text.find("not available") != std::string::npos);
