@@ -52,5 +52,6 @@ CliCommand moveAdjudicatorCommand();
 CliCommand swapVenuesCommand();
 CliCommand tabCommand();
 CliCommand publishCommand();
+CliCommand simulateCommand();
 
 } // namespace palavrine::cli

@@ -21,6 +21,7 @@ const std::vector<CliCommand>& cliCommands() {
         resultsCommand(),
         tabCommand(),
         publishCommand(),
+        simulateCommand(),
     };
     return commands;
 }
