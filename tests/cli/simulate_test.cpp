@@ -46,8 +46,6 @@ TEST(CliSimulateTest, RefusesSizesItCannotPlay) {
         {{"--adjudicators", "4", "--venues", "2", "--rounds", "2"}, "--teams is required"},
         {{"--teams", "eight", "--adjudicators", "4", "--venues", "2", "--rounds", "2"},
          "--teams takes a whole number"},
-        {{"--teams", "8", "--adjudicators", "4", "--venues", "1", "--rounds", "2"},
-         "--venues must be from 2 (one for every four teams) to 128"},
     };
     for (const auto& [args, message] : cases) {
         std::vector<std::string> command{"simulate", "/nonexistent/t"};

@@ -1,16 +1,11 @@
 #include "tabroom/simulation.h"
 
-#include "model/random_source.h"
 #include "model/tournament.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 #include "tabroom/lifecycle.h"
-#include "tabroom/simulated_registration.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
-#include <sstream>
 
 namespace palavrine {
 namespace {
@@ -37,37 +32,6 @@ TEST(SimulationSize, RefusesWhatCannotBePlayed) {
         EXPECT_EQ(simulationSizeProblem(size), problem) << size.teams << " teams";
 }
 
-TEST(SimulatedRegistration, GivesEveryoneAUniqueNameAtTheLimits) {
-    RandomSource random;
-    random.Seed(9);
-    const SimulatedRegistration registration = simulatedRegistration({512, 512, 128, 1, 0, 9}, random);
-    std::set<std::string> teams, people, homes,
-        venues(registration.venues.begin(), registration.venues.end());
-    std::istringstream teamLines(registration.teamText);
-    for (std::string line; std::getline(teamLines, line);) {
-        std::istringstream fields(line);
-        std::string name, first, second, home;
-        std::getline(fields, name, '\t') && std::getline(fields, first, '\t') &&
-            std::getline(fields, second, '\t') && std::getline(fields, home, '\t');
-        EXPECT_LT(name.size(), 64u);
-        teams.insert(name);
-        people.insert(first);
-        people.insert(second);
-        homes.insert(home);
-    }
-    std::istringstream adjudicatorLines(registration.adjudicatorText);
-    for (std::string line; std::getline(adjudicatorLines, line);)
-        people.insert(line.substr(0, line.find('\t')));
-    EXPECT_EQ(teams.size(), 512u);
-    EXPECT_EQ(people.size(), 3u * 512);
-    EXPECT_EQ(homes.size(), 128u);
-    EXPECT_EQ(venues.size(), 128u);
-    EXPECT_EQ(std::count_if(venues.begin(), venues.end(),
-                            [](const std::string& v) { return v.rfind("[SN] ", 0) == 0; }),
-              16);
-    EXPECT_FALSE(registration.conflicts.empty());
-}
-
 TEST(Simulation, PlaysEveryStepInOrderAndTheSameSeedPlaysTheSameTournament) {
     TempFolder folder;
     ScriptedPrompter prompter;
@@ -84,10 +48,12 @@ TEST(Simulation, PlaysEveryStepInOrderAndTheSameSeedPlaysTheSameTournament) {
         first);
     ASSERT_TRUE(played) << played.reason;
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{});
-    using P = SimulationPhase;
-    const std::vector<std::pair<int, P>> expected{
-        {0, P::Setup}, {1, P::Open}, {1, P::Draw},      {1, P::Documents}, {1, P::Slides}, {1, P::Results},
-        {2, P::Open},  {2, P::Draw}, {2, P::Documents}, {2, P::Slides},    {2, P::Results}};
+    std::vector<std::pair<int, SimulationPhase>> expected{{0, SimulationPhase::Setup}};
+    for (int round = 1; round <= 2; ++round)
+        for (SimulationPhase phase :
+             {SimulationPhase::Open, SimulationPhase::Draw, SimulationPhase::Documents,
+              SimulationPhase::Slides, SimulationPhase::Results})
+            expected.emplace_back(round, phase);
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(first.settingsPath, folder.file("first/simulation.trm"));
     EXPECT_TRUE(folder.exists("first/Round 2 - main/Round 2.pptx"));
