@@ -94,8 +94,9 @@ class TimingTable {
         const int filled = step.stepsTotal > 0 ? kBarWidth * step.stepsDone / step.stepsTotal : 0;
         *m_bar << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
                << std::string(static_cast<std::size_t>(kBarWidth - filled), '-') << "] " << step.stepsDone
-               << "/" << step.stepsTotal << "  round " << step.round << " " << simulationPhaseName(step.phase)
-               << " done" << std::flush;
+               << "/" << step.stepsTotal << "  "
+               << (step.round > 0 ? "round " + std::to_string(step.round) + " " : std::string())
+               << simulationPhaseName(step.phase) << " done" << std::flush;
         m_barShown = true;
     }
 
