@@ -60,5 +60,6 @@ CliCommand branchCommand();
 CliCommand selectRoundCommand();
 CliCommand breakCommand();
 CliCommand venuesCommand();
+CliCommand simulateCommand();
 
 } // namespace palavrine::cli

@@ -29,6 +29,7 @@ const std::vector<CliCommand>& cliCommands() {
         selectRoundCommand(),
         breakCommand(),
         venuesCommand(),
+        simulateCommand(),
     };
     return commands;
 }

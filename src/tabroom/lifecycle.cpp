@@ -182,7 +182,12 @@ std::string templateFolder() {
             folder += '/';
         return folder;
     }
-    return executableFolder() + "resources/";
+    // In the build tree the resources sit beside the programs; installed, they are in the shared data
+    // folder next to bin/.
+    const std::string beside = executableFolder() + "resources/";
+    if (folderExists(beside))
+        return beside;
+    return executableFolder() + "../share/palavrine/";
 }
 
 } // namespace palavrine
