@@ -29,6 +29,7 @@
 #include "tabroom/settings_form.h"
 #include "tabroom/status_report.h"
 #include "tabroom/status_text.h"
+#include "tabroom/writable_round.h"
 
 #include <QAction>
 #include <QDir>
@@ -444,7 +445,16 @@ bool TFormMain::runSettingsDialog() {
     return m_runDialog(settings) == QDialog::Accepted;
 }
 
+bool TFormMain::startWritingCommand() {
+    if (palavrine::checkWritableRound(m_tournament, *m_prompter))
+        return true;
+    refreshStatus();
+    return false;
+}
+
 void TFormMain::editSettings() {
+    if (!startWritingCommand())
+        return;
     // Cancel still refreshes: deleting later rounds from the dialog takes effect at once.
     if (runSettingsDialog())
         palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
@@ -452,6 +462,8 @@ void TFormMain::editSettings() {
 }
 
 void TFormMain::enterResults() {
+    if (!startWritingCommand())
+        return;
     // A cancelled window reloads the round, which throws the entries away.
     palavrine::enterResults(m_tournament, *m_prompter, [this] {
         TFormEnterRoundResults results(m_tournament, *m_prompter, this);
@@ -462,6 +474,8 @@ void TFormMain::enterResults() {
 }
 
 void TFormMain::createOrEditRound() {
+    if (!startWritingCommand())
+        return;
     m_random.Seed(palavrine::clockSeed());
     m_roundCreation->setPrompter(*m_prompter);
     m_roundCreation->setDialogRunner(m_runDialog);
@@ -492,6 +506,8 @@ void TFormMain::createOrEditRound() {
 }
 
 void TFormMain::assignAdjudicators() {
+    if (!startWritingCommand())
+        return;
     m_roundCreation->setPrompter(*m_prompter);
     TFormNextDebates& editor = m_roundCreation->drawEditor();
     auto progress = std::make_unique<ProgressWindow>(this);
@@ -510,6 +526,8 @@ void TFormMain::chooseRound() {
 }
 
 void TFormMain::createBranch() {
+    if (!startWritingCommand())
+        return;
     TFormNewBranch newBranch(m_tournament, *m_prompter, this);
     m_runDialog(newBranch);
     refreshStatus();

@@ -3,10 +3,12 @@
 
 #include "model/prompter.h"
 #include "model/tournament.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "store/venues_file.h"
 #include "tabroom/data_file_retry.h"
+#include "tabroom/writable_round.h"
 
 #include <algorithm>
 #include <charconv>
@@ -178,9 +180,13 @@ bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
 }
 
 bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter) {
+    if (!ensureWritableRound(tournament, prompter))
+        return false;
+    JournaledChange change(tournament.folder);
     return writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); }) &&
            writeDataFileWithRetry(prompter, venuesPath(tournament.roundsDone + 1, tournament.branch.view()),
-                                  [&] { return writeRoundVenues(tournament); });
+                                  [&] { return writeRoundVenues(tournament); }) &&
+           commitWithRetry(change, prompter);
 }
 
 } // namespace palavrine
