@@ -75,7 +75,7 @@ bool prepareTournamentFolder(const Tournament& tournament, std::string_view name
         return true;
     }
     if (!create || ::mkdir(full.c_str(), 0777) != 0) {
-        noteFileFailure(std::strerror(errno));
+        noteFileFailure("'" + std::string(name) + "': " + std::strerror(errno));
         return false;
     }
     return true;

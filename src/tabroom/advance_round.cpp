@@ -7,6 +7,7 @@
 #include "results/tabs.h"
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
+#include "store/file_steps.h"
 #include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
@@ -106,8 +107,12 @@ int countLaterRounds(Tournament& tournament, Prompter& prompter, RepublishReport
     SortTeams(tournament, false);
     RoundPagesWriter pages;
     // Without teams there is nothing to tabulate, and the rebuild declines rather than fails.
-    if (!ComputeTabs(tournament, true, prompter, &result.unreadFile, &pages) && !tournament.teams.empty())
+    clearFileFailure();
+    if (!ComputeTabs(tournament, true, prompter, &result.unreadFile, &pages) && !tournament.teams.empty()) {
         result.roundsRead = false;
+        // The readers say nothing of their own; what is said came from a round folder.
+        result.folderProblem = lastFileFailure();
+    }
     result.unwrittenPages = pages.unwrittenPages();
     tournament.roundsDone = roundsDone;
     tournament.branch.assignBytes(branch);

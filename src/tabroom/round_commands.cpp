@@ -43,10 +43,11 @@ CommandOutcome storeEnteredResults(Tournament& tournament, Prompter& prompter, R
 std::vector<std::string> republishProblems(const RepublishReport& pages) {
     std::vector<std::string> problems;
     if (!pages.roundsRead)
-        problems.push_back(
-            "the round pages could not be rebuilt: " +
-            (pages.unreadFile.empty() ? std::string("a round of the branch") : "'" + pages.unreadFile + "'") +
-            " could not be read");
+        problems.push_back("the round pages could not be rebuilt: " +
+                           (!pages.folderProblem.empty() ? pages.folderProblem
+                            : pages.unreadFile.empty()
+                                ? std::string("a round of the branch could not be read")
+                                : "'" + pages.unreadFile + "' could not be read"));
     for (const std::string& page : pages.unwrittenPages)
         problems.push_back("could not write '" + page + "'");
     return problems;

@@ -105,7 +105,8 @@ const Case kCases[] = {
      [](Folders& f) { fs::create_directory_symlink(f.outside.path(), f.path("Round 2 - main")); },
      {"publish", "T"},
      1,
-     "'Round 2 - main' could not be read",
+     "the round pages could not be rebuilt: 'Round 2 - main' is a symbolic link, not a folder of the "
+     "tournament",
      false},
     {"results on a full disk", [](Folders&) { fillDiskFor("teams5-main.xml"); }, kRandomResults, 1,
      "Could not write 'Data/teams5-main.xml' - maybe it is opened in another application?\nNo space left on "
