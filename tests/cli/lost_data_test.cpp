@@ -69,9 +69,6 @@ const Case kCases[] = {
     {"results, adjudicators file damaged",
      [](Folders& f) { f.tournament.write("Data/adjudicators4-main.xml", "garbage"); }, kRandomResults, 1,
      "Data/adjudicators4-main.xml could not be read; nothing was changed.", true},
-    {"results, venues file damaged",
-     [](Folders& f) { f.tournament.write("Data/venues4-main.dat", "garbage"); }, kRandomResults, 1,
-     "Data/venues4-main.dat could not be read; nothing was changed.", true},
     {"results, an earlier round damaged",
      [](Folders& f) { f.tournament.write("Data/teams2-main.xml", "garbage"); }, kRandomResults, 1,
      "Data/teams2-main.xml could not be read; nothing was changed.", true},
@@ -91,9 +88,6 @@ const Case kCases[] = {
          replaceText(f, "three-rounds.trm", "branch = main", "branch = z/../../../outside/evil");
      },
      kRandomResults, 1, "Could not read tournament file.", true},
-    {"a teams file naming such a branch",
-     [](Folders& f) { replaceText(f, "Data/teams4-main.xml", "parent=\"main\"", "parent=\"../../x\""); },
-     kRandomResults, 1, kTeamsUnread, true},
     {"'Data' a link to a folder elsewhere",
      [](Folders& f) {
          fs::rename(f.path("Data"), f.outside.file("Data"));

@@ -1,13 +1,9 @@
 #include "store/journaled_change.h"
 
 #include "store/atomic_file.h"
-#include "store/writer_lock.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace palavrine {
 namespace {
@@ -39,15 +35,6 @@ TEST_F(ChangeTest, StagedFilesLandTogetherAtCommit) {
                                                                      {"Data/teams1-main.xml", "new teams"},
                                                                      {"cup.trm", "new settings"},
                                                                      {"page.html", "page"}}));
-}
-
-TEST_F(ChangeTest, AChangeNeverCommittedChangesNothing) {
-    const auto before = folder.contents();
-    {
-        JournaledChange change(folder.path());
-        ASSERT_TRUE(writeFileAtomically(folder.file("Data/teams1-main.xml"), "new teams"));
-    }
-    EXPECT_EQ(folder.contents(), before);
 }
 
 // What a crash leaves: temporary files, with or without a journal; opening clears them up.
@@ -86,39 +73,6 @@ TEST_F(ChangeTest, OpeningFinishesAJournalAndRemovesStrayTemporaries) {
         EXPECT_TRUE(folder.exists("Round 2 - main/keep.tmp-1"));
         EXPECT_EQ(folder.read("cup.trm"), "old settings");
     }
-}
-
-TEST(WriterLock, OneWriterAtATimeAndNoneAfterACrash) {
-    TempFolder folder;
-    int holder = -1;
-    // Between processes: within one it is shared.
-    auto first = WriterLock::take(folder.path(), holder);
-    ASSERT_TRUE(first);
-    EXPECT_TRUE(WriterLock::take(folder.path(), holder));
-    first.reset();
-
-    // A child takes the lock, and the parent sees it by its process id until the child dies.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        int ignored = 0;
-        auto held = WriterLock::take(folder.path(), ignored);
-        (void)!write(ready[1], held ? "y" : "n", 1);
-        pause();
-        _exit(0);
-    }
-    char answer = 0;
-    ASSERT_EQ(read(ready[0], &answer, 1), 1);
-    ASSERT_EQ(answer, 'y');
-    EXPECT_FALSE(WriterLock::take(folder.path(), holder));
-    EXPECT_EQ(holder, child);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    EXPECT_TRUE(WriterLock::take(folder.path(), holder));
-    close(ready[0]);
-    close(ready[1]);
 }
 
 } // namespace

@@ -114,82 +114,59 @@ Files reopened(const TempFolder& folder, const MultiFileCommand& command) {
     return files;
 }
 
-// Runs the command in a child process that dies (as by a crash) when it is about to make its rename
-// after the `renamesLeft`-th.
-void runUntilCrash(const TempFolder& folder, const MultiFileCommand& command, int renamesLeft) {
-    const pid_t child = fork();
+// Runs the command with its rename after the `renamesLeft`-th failing (`crash`: in a child process
+// that dies there, as in a crash).
+void runCutShort(const TempFolder& folder, const MultiFileCommand& command, int renamesLeft, bool crash) {
+    const pid_t child = crash ? fork() : 0;
     ASSERT_GE(child, 0);
     if (child == 0) {
-        setFileStepHook([&renamesLeft](FileStep step, const std::string&) {
-            if (step == FileStep::Rename && renamesLeft-- == 0)
+        setFileStepHook([&renamesLeft, crash](FileStep step, const std::string&) {
+            if (step != FileStep::Rename || renamesLeft-- != 0)
+                return 0;
+            if (crash)
                 _exit(0);
-            return 0;
+            return EIO;
         });
         openAndRun(folder, command);
-        _exit(0);
+        setFileStepHook({});
+        if (crash)
+            _exit(0);
+        return;
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-}
-
-struct Outcomes {
-    Files before;
-    Files after;
-    int renames = 0;
-};
-
-Outcomes outcomesOf(const MultiFileCommand& command) {
-    Outcomes outcomes;
-    TempFolder folder;
-    setUp(folder, command);
-    outcomes.before = reopened(folder, command);
-    setFileStepHook([&outcomes](FileStep step, const std::string&) {
-        outcomes.renames += step == FileStep::Rename ? 1 : 0;
-        return 0;
-    });
-    EXPECT_TRUE(openAndRun(folder, command)) << command.name;
-    setFileStepHook({});
-    outcomes.after = reopened(folder, command);
-    EXPECT_NE(outcomes.before, outcomes.after) << command.name;
-    return outcomes;
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
 }
 
 TEST(CrashTest, ACommandCutShortAtAnyRenameLeavesTheStateBeforeOrAfter) {
     for (const MultiFileCommand& command : kCommands) {
-        const Outcomes outcomes = outcomesOf(command);
-        ASSERT_GT(outcomes.renames, 2) << command.name;
-        int finished = 0;
-        for (int k = 0; k <= outcomes.renames; ++k) {
-            TempFolder folder;
-            setUp(folder, command);
-            runUntilCrash(folder, command, k);
-            const Files files = reopened(folder, command);
-            ASSERT_TRUE(files == outcomes.before || files == outcomes.after)
-                << command.name << ": killed after " << k << " renames";
-            finished += files == outcomes.after ? 1 : 0;
-        }
-        // Killed before its journal the change is undone; after it, finished.
-        EXPECT_GT(finished, 0) << command.name;
-        EXPECT_LT(finished, outcomes.renames + 1) << command.name;
-    }
-}
+        // The whole command once, counting its renames.
+        TempFolder whole;
+        setUp(whole, command);
+        const Files before = reopened(whole, command);
+        int renames = 0;
+        setFileStepHook([&renames](FileStep step, const std::string&) {
+            renames += step == FileStep::Rename ? 1 : 0;
+            return 0;
+        });
+        EXPECT_TRUE(openAndRun(whole, command)) << command.name;
+        setFileStepHook({});
+        const Files after = reopened(whole, command);
+        ASSERT_NE(before, after) << command.name;
+        ASSERT_GT(renames, 2) << command.name;
 
-TEST(CrashTest, ARenameThatFailsLeavesTheStateBeforeOrAfter) {
-    for (const MultiFileCommand& command : kCommands) {
-        const Outcomes outcomes = outcomesOf(command);
-        for (int k = 0; k < outcomes.renames; ++k) {
-            TempFolder folder;
-            setUp(folder, command);
-            int renamesLeft = k;
-            setFileStepHook([&renamesLeft](FileStep step, const std::string&) {
-                return step == FileStep::Rename && renamesLeft-- == 0 ? EIO : 0;
-            });
-            openAndRun(folder, command);
-            setFileStepHook({});
-            const Files files = reopened(folder, command);
-            ASSERT_TRUE(files == outcomes.before || files == outcomes.after)
-                << command.name << ": rename " << k << " failed";
-        }
+        int finished = 0;
+        for (const bool crash : {true, false})
+            for (int k = 0; k < renames; ++k) {
+                TempFolder folder;
+                setUp(folder, command);
+                runCutShort(folder, command, k, crash);
+                const Files files = reopened(folder, command);
+                ASSERT_TRUE(files == before || files == after)
+                    << command.name << (crash ? ": killed" : ": failed") << " after " << k << " renames";
+                finished += files == after;
+            }
+        // Cut short before its journal the change is undone; after it, finished.
+        EXPECT_GT(finished, 0) << command.name;
+        EXPECT_LT(finished, 2 * renames) << command.name;
     }
 }
 

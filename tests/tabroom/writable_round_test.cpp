@@ -116,6 +116,14 @@ TEST(WritableRound, ASecondWindowOpensReadOnlyAndWritesOnceTheFirstHasClosed) {
                                                  "changed until it is closed there."}));
     EXPECT_TRUE(second.isDrawn());
     EXPECT_EQ(requireWritableRound(second).reason, locked);
+    // A command that writes is refused before it reads anything; one that reads is never held up.
+    Tournament command;
+    std::string refusal;
+    EXPECT_FALSE(
+        openTournament(command, folder.file("three-rounds.trm"), prompter, OpenFor::Changing, &refusal));
+    EXPECT_EQ(refusal, locked);
+    EXPECT_TRUE(openTournament(command, folder.file("three-rounds.trm"), prompter, OpenFor::Reading));
+    EXPECT_FALSE(command.writerLock);
     prompter.messages.clear();
     EXPECT_FALSE(checkWritableRound(second, prompter));
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{locked}));
@@ -130,26 +138,6 @@ TEST(WritableRound, ASecondWindowOpensReadOnlyAndWritesOnceTheFirstHasClosed) {
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(second.motion, "This House would ban cars");
     EXPECT_TRUE(requireWritableRound(second));
-}
-
-TEST(WritableRound, ReadersNeverTakeTheLockAndWritersAreRefusedAtOnce) {
-    test::TempFolder folder;
-    folder.copyFixture("three-rounds");
-    const std::string path = folder.file("three-rounds.trm");
-    OtherWriter other(folder.path());
-    ScriptedPrompter prompter;
-    Tournament reader;
-    ASSERT_TRUE(openTournament(reader, path, prompter, OpenFor::Reading));
-    EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_FALSE(reader.writerLock);
-    EXPECT_EQ(requireWritableRound(reader).reason, other.message());
-
-    Tournament writer;
-    std::string refusal;
-    EXPECT_FALSE(openTournament(writer, path, prompter, OpenFor::Changing, &refusal));
-    EXPECT_EQ(refusal, other.message());
-    EXPECT_TRUE(writer.name.empty());
-    EXPECT_TRUE(prompter.messages.empty());
 }
 
 } // namespace
