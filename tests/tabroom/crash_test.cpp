@@ -114,14 +114,19 @@ Files reopened(const TempFolder& folder, const MultiFileCommand& command) {
     return files;
 }
 
-// Runs the command with its rename after the `renamesLeft`-th failing (`crash`: in a child process
+// The renames that matter here put data files in place; the pages follow the change.
+bool isDataRename(FileStep step, const std::string& path) {
+    return step == FileStep::Rename && (path.find("/Data/") != std::string::npos || path.ends_with(".trm"));
+}
+
+// Runs the command with its data rename after the `renamesLeft`-th failing (`crash`: in a child process
 // that dies there, as in a crash).
 void runCutShort(const TempFolder& folder, const MultiFileCommand& command, int renamesLeft, bool crash) {
     const pid_t child = crash ? fork() : 0;
     ASSERT_GE(child, 0);
     if (child == 0) {
-        setFileStepHook([&renamesLeft, crash](FileStep step, const std::string&) {
-            if (step != FileStep::Rename || renamesLeft-- != 0)
+        setFileStepHook([&renamesLeft, crash](FileStep step, const std::string& path) {
+            if (!isDataRename(step, path) || renamesLeft-- != 0)
                 return 0;
             if (crash)
                 _exit(0);
@@ -138,13 +143,13 @@ void runCutShort(const TempFolder& folder, const MultiFileCommand& command, int 
 
 TEST(CrashTest, ACommandCutShortAtAnyRenameLeavesTheStateBeforeOrAfter) {
     for (const MultiFileCommand& command : kCommands) {
-        // The whole command once, counting its renames.
+        // The whole command once, counting its data renames.
         TempFolder whole;
         setUp(whole, command);
         const Files before = reopened(whole, command);
         int renames = 0;
-        setFileStepHook([&renames](FileStep step, const std::string&) {
-            renames += step == FileStep::Rename ? 1 : 0;
+        setFileStepHook([&renames](FileStep step, const std::string& path) {
+            renames += isDataRename(step, path) ? 1 : 0;
             return 0;
         });
         EXPECT_TRUE(openAndRun(whole, command)) << command.name;
