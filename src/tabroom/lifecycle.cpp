@@ -136,8 +136,7 @@ std::string executableFolder() {
     return fs::path(buffer).parent_path().string() + "/";
 }
 
-constexpr const char* kReadOnlySession =
-    "You can look at it here, but nothing can be changed until it is closed there.";
+constexpr const char* kReadOnlySession = "It is open here to look at only.";
 
 bool hasOldLayout(const Tournament& tournament, const std::string& path) {
     return !folderExists(tournament.resolve("Data")) && fileExists(path);

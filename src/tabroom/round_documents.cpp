@@ -1,8 +1,8 @@
 #include "tabroom/round_documents.h"
 
+#include "model/prompter.h"
 #include "publish/round_slides.h"
 #include "publish/rtf_documents.h"
-#include "model/prompter.h"
 #include "tabroom/write_retry.h"
 
 namespace palavrine {

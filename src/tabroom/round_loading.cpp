@@ -72,12 +72,11 @@ bool loadRoundFiles(Tournament& tournament, int roundsDone, const std::string& b
         std::string failedFile;
         if (!ComputeTabs(tournament, false, prompter, &failedFile)) {
             restoreCurrentTeams(tournament, round, branch);
-            unread(failedFile.empty() ? teamsPath(round, branch) : tournament.relativePath(failedFile));
-            if (result) {
-                const std::string shown =
-                    failedFile.empty() ? teamsPath(round, branch) : tournament.relativePath(failedFile);
+            const std::string shown =
+                failedFile.empty() ? teamsPath(round, branch) : tournament.relativePath(failedFile);
+            unread(shown);
+            if (result)
                 prompter.tell(kErrorTitle, fileNotFoundMessage(shown));
-            }
             result = false;
         }
     }

@@ -38,8 +38,8 @@ CommandOutcome takeWriterLock(Tournament& tournament) {
     if (tournament.writerLock)
         return CommandOutcome::success();
     if (holder < 0)
-        return CommandOutcome::refused(
-            "The tournament could not be locked for writing: " + lastFileFailure() + kNothingChanged);
+        return CommandOutcome::refused("The tournament folder cannot be written (" + lastFileFailure() +
+                                       ").");
     return CommandOutcome::refused(writerLockMessage(holder));
 }
 

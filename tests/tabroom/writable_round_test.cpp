@@ -111,9 +111,7 @@ TEST(WritableRound, ASecondWindowOpensReadOnlyAndWritesOnceTheFirstHasClosed) {
     Tournament second;
     ScriptedPrompter prompter;
     ASSERT_TRUE(openTournament(second, folder.file("three-rounds.trm"), prompter));
-    EXPECT_EQ(prompter.texts(),
-              (std::vector<std::string>{locked + "\nYou can look at it here, but nothing can be "
-                                                 "changed until it is closed there."}));
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{locked + "\nIt is open here to look at only."}));
     EXPECT_TRUE(second.isDrawn());
     EXPECT_EQ(requireWritableRound(second).reason, locked);
     // A command that writes is refused before it reads anything; one that reads is never held up.
