@@ -32,6 +32,7 @@
 #include "tabroom/settings_form.h"
 #include "tabroom/status_report.h"
 #include "tabroom/status_text.h"
+#include "tabroom/writable_round.h"
 
 #include <QAction>
 #include <QDir>
@@ -445,7 +446,16 @@ bool TFormMain::runSettingsDialog() {
     return m_runDialog(settings) == QDialog::Accepted;
 }
 
+bool TFormMain::startWritingCommand() {
+    if (palavrine::checkWritableRound(m_tournament, *m_prompter))
+        return true;
+    refreshStatus();
+    return false;
+}
+
 void TFormMain::editSettings() {
+    if (!startWritingCommand())
+        return;
     // Cancel still refreshes: deleting later rounds from the dialog takes effect at once.
     if (runSettingsDialog())
         palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
@@ -453,6 +463,8 @@ void TFormMain::editSettings() {
 }
 
 void TFormMain::enterResults() {
+    if (!startWritingCommand())
+        return;
     // A cancelled window reloads the round, which throws the entries away.
     palavrine::enterResults(m_tournament, *m_prompter, [this] {
         TFormEnterRoundResults results(m_tournament, *m_prompter, this);
@@ -463,6 +475,8 @@ void TFormMain::enterResults() {
 }
 
 void TFormMain::createOrEditRound() {
+    if (!startWritingCommand())
+        return;
     m_random.Seed(palavrine::clockSeed());
     m_roundCreation->setPrompter(*m_prompter);
     m_roundCreation->setDialogRunner(m_runDialog);
@@ -491,6 +505,8 @@ void TFormMain::createOrEditRound() {
 }
 
 void TFormMain::assignAdjudicators() {
+    if (!startWritingCommand())
+        return;
     m_roundCreation->setPrompter(*m_prompter);
     TFormNextDebates& editor = m_roundCreation->drawEditor();
     auto progress = std::make_unique<ProgressWindow>(this);
@@ -503,6 +519,8 @@ void TFormMain::assignAdjudicators() {
 }
 
 void TFormMain::createRoundSlides() {
+    if (!startWritingCommand())
+        return;
     auto progress = std::make_unique<ProgressWindow>(this);
     ProgressPrompter prompter(*m_prompter, progress);
     palavrine::makeRoundSlides(m_tournament, prompter, prompter.reporter());
@@ -511,6 +529,8 @@ void TFormMain::createRoundSlides() {
 }
 
 void TFormMain::editAdjudicators() {
+    if (!startWritingCommand())
+        return;
     palavrine::editAdjudicators(m_tournament, *m_prompter, [this] {
         TFormAdjudicators editor(m_tournament, *m_prompter, this);
         return m_runDialog(editor) == QDialog::Accepted;
@@ -525,6 +545,8 @@ void TFormMain::chooseRound() {
 }
 
 void TFormMain::createBranch() {
+    if (!startWritingCommand())
+        return;
     TFormNewBranch newBranch(m_tournament, *m_prompter, this);
     m_runDialog(newBranch);
     refreshStatus();

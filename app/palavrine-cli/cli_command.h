@@ -36,6 +36,9 @@ int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string
 // the prompter); returns kExitFailure.
 int printRefusal(const CommandOutcome& outcome, CliContext& context, const std::string& command);
 
+// The whole text of FILE, or of `in` when FILE is "-"; false when it cannot be read.
+bool readInputText(const std::string& file, std::istream& in, std::string& text);
+
 // The commands, in the order the program's help lists them.
 const std::vector<CliCommand>& cliCommands();
 

@@ -5,6 +5,7 @@
 #include "model/tournament.h"
 #include "store/adjudicators_file.h"
 #include "store/debates_file.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "tabroom/adjudicator_editor.h"
@@ -12,6 +13,7 @@
 #include "tabroom/registration_pages.h"
 #include "tabroom/round_documents.h"
 #include "tabroom/round_loading.h"
+#include "tabroom/writable_round.h"
 
 namespace palavrine {
 
@@ -67,7 +69,10 @@ EditAdjudicatorsOutcome editAdjudicators(Tournament& tournament, Prompter& promp
 }
 
 bool saveAdjudicators(Tournament& tournament, Prompter& prompter, bool settingsChanged) {
-    // The writer guard of the tournament folder belongs here, before the first file is written.
+    if (!ensureWritableRound(tournament, prompter))
+        return false;
+    // The list, the settings and the panels land together or not at all.
+    JournaledChange change(tournament.folder);
     const int round = tournament.roundsDone + 1;
     const std::string adjudicators = adjudicatorsPath(round, tournament.branch.view());
     if (settingsChanged && !writeDataFileWithRetry(prompter, tournament.relativePath(tournament.fileName),
@@ -85,6 +90,8 @@ bool saveAdjudicators(Tournament& tournament, Prompter& prompter, bool settingsC
             !writeDataFileWithRetry(prompter, exported, [&] { return exportDebates(tournament, exported); }))
             return false;
     }
+    if (!commitWithRetry(change, prompter))
+        return false;
     publishRegistrationPages(tournament, prompter, false, kAdjudicatorsOverviewPage | kInstitutionsPage);
     if (drawn)
         publishRoundDocuments(tournament, prompter);

@@ -80,7 +80,7 @@ TEST(EditAdjudicators, RefusesToOpenOnAdjudicatorsThatDidNotReadWholeAndStopsAtA
     EXPECT_EQ(
         fixture.prompter.texts(),
         std::vector<std::string>{"Could not write 'Data/adjudicators4-main.xml' - maybe it is opened in "
-                                 "another application?"});
+                                 "another application?\nIs a directory"});
     EXPECT_FALSE(fixture.folder.exists("Registration"));
 }
 

@@ -115,6 +115,7 @@ class FormMainTest : public QObject {
     void breakSizeBeyondTheTeamsShowsNotAvailable();
     void breakRoundsCannotGoBelowCompletedRounds();
     void damagedDebatesAreReportedOnRefresh();
+    void aDamagedRoundRefusesEveryWritingCommandBeforeItsDialog();
     void venuesAndSettingsSavesTheConfirmedDialog();
     void selectOtherRoundMovesToTheChosenRound();
     void createNewBranchMovesToTheNewBranch();
@@ -349,6 +350,33 @@ void FormMainTest::damagedDebatesAreReportedOnRefresh() {
              std::vector<std::string>{
                  "There is a problem with the debates - please go to 'Edit round' and check!"});
     QCOMPARE(main.prompter.messages.front().title, std::string("Palavrine Alert"));
+}
+
+void FormMainTest::aDamagedRoundRefusesEveryWritingCommandBeforeItsDialog() {
+    TempFolder folder;
+    MainWindowHarness main;
+    folder.copyFixture("three-rounds");
+    folder.write("Data/adjudicators4-main.xml", "garbage");
+    main.chooser.openPath = QString::fromStdString(folder.file(kFixtureSettings));
+    QVERIFY(main.trigger("FileOpen"));
+    const auto before = folder.contents();
+    int dialogs = 0;
+    main.onDialog = [&dialogs](QDialog&) { return ++dialogs, int(QDialog::Accepted); };
+    const std::function<void()> commands[] = {
+        [&] { QTest::mouseClick(main.button("ButtonNewRound"), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main.button("ReassignAdjudicators"), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main.button("ButtonEnterResults"), Qt::LeftButton); },
+        [&] { QVERIFY(main.trigger("EditVenuesSettings")); },
+        [&] { QVERIFY(main.trigger("RoundsNewBranch")); },
+    };
+    for (const auto& command : commands) {
+        main.prompter.messages.clear();
+        command();
+        QCOMPARE(main.prompter.texts().front(),
+                 std::string("Data/adjudicators4-main.xml could not be read; nothing was changed."));
+    }
+    QCOMPARE(dialogs, 0);
+    QVERIFY(folder.contents() == before);
 }
 
 void FormMainTest::venuesAndSettingsSavesTheConfirmedDialog() {
