@@ -7,7 +7,8 @@
 
 namespace palavrine {
 struct CommandOutcome;
-}
+struct ImportComparison;
+} // namespace palavrine
 
 namespace palavrine::cli {
 
@@ -36,6 +37,12 @@ int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string
 // the prompter); returns kExitFailure.
 int printRefusal(const CommandOutcome& outcome, CliContext& context, const std::string& command);
 
+// The import review, a line a name: "Added: NAME", or "Added team: NAME" when `kind` is given.
+void printImportComparison(std::ostream& out, const ImportComparison& comparison, const char* kind = nullptr);
+
+// The whole text of FILE, or of `in` when FILE is "-"; false when it cannot be read.
+bool readInputText(const std::string& file, std::istream& in, std::string& text);
+
 // The commands, in the order the program's help lists them.
 const std::vector<CliCommand>& cliCommands();
 
@@ -43,6 +50,7 @@ CliCommand newCommand();
 CliCommand statusCommand();
 CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
+CliCommand adjudicatorsCommand();
 CliCommand resultsCommand();
 CliCommand allocateCommand();
 CliCommand drawCommand();
@@ -61,5 +69,6 @@ CliCommand breakCommand();
 CliCommand venuesCommand();
 CliCommand exportArchiveCommand();
 CliCommand importArchiveCommand();
+CliCommand simulateCommand();
 
 } // namespace palavrine::cli

@@ -23,18 +23,6 @@ int runExportArchive(const ParsedArguments& arguments, CliContext& context) {
     return kExitSuccess;
 }
 
-void printComparison(std::ostream& out, const char* kind, const ImportComparison& comparison) {
-    const std::pair<const char*, const std::vector<ImportItem>*> groups[] = {
-        {"Unchanged", &comparison.unchanged},
-        {"Changed", &comparison.changed},
-        {"Removed", &comparison.removed},
-        {"Added", &comparison.added},
-    };
-    for (const auto& [label, items] : groups)
-        for (const ImportItem& item : *items)
-            out << label << " " << kind << ": " << item.name << "\n";
-}
-
 int runImportArchive(const ParsedArguments& arguments, CliContext& context) {
     Tournament tournament;
     ArchiveComparison comparison;
@@ -42,9 +30,9 @@ int runImportArchive(const ParsedArguments& arguments, CliContext& context) {
     const CommandOutcome outcome =
         importArchive(tournament, arguments.positionals[0], arguments.positionals[1], context.prompter,
                       context.prompter, comparison);
-    printComparison(context.out, "team", comparison.teams);
-    printComparison(context.out, "adjudicator", comparison.adjudicators);
-    printComparison(context.out, "venue", comparison.venues);
+    printImportComparison(context.out, comparison.teams, "team");
+    printImportComparison(context.out, comparison.adjudicators, "adjudicator");
+    printImportComparison(context.out, comparison.venues, "venue");
     return outcome ? kExitSuccess : printRefusal(outcome, context, "import-archive");
 }
 

@@ -207,6 +207,24 @@ CommandOutcome unreadRound(int round, const std::string& branch) {
                                    "' could not be read completely; nothing was written");
 }
 
+// The archive must not take the place of the settings file or of a data file of the tournament it
+// comes from (a slip in the file name would lose the round files it was made from).
+std::string replacedTournamentFile(const Tournament& tournament, const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    if (error || tournament.folder.empty())
+        return {};
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(tournament.folder, error);
+    const std::filesystem::path settings =
+        std::filesystem::weakly_canonical(tournament.resolve(tournament.fileName), error);
+    if (error)
+        return {};
+    const std::filesystem::path relative = target.lexically_relative(folder);
+    if (target == settings || (!relative.empty() && *relative.begin() == "Data"))
+        return relative.generic_string();
+    return {};
+}
+
 bool debatesComplete(const Tournament& tournament) {
     if (!tournament.isDrawn() || !tournament.debatesLoaded)
         return false;
@@ -249,6 +267,9 @@ CommandOutcome gatherArchive(const Tournament& tournament, Prompter& prompter, T
 
 CommandOutcome exportArchive(const Tournament& tournament, const std::string& path, Prompter& prompter,
                              std::string& written) {
+    if (const std::string replaced = replacedTournamentFile(tournament, path); !replaced.empty())
+        return CommandOutcome::refused("'" + replaced +
+                                       "' is a file of the tournament itself; nothing was written");
     TournamentArchive archive;
     if (CommandOutcome gathered = gatherArchive(tournament, prompter, archive); !gathered)
         return gathered;
@@ -278,8 +299,9 @@ std::string suggestedArchivePath(const Tournament& tournament) {
 
 CommandOutcome exportArchiveOf(Tournament& tournament, const std::string& path, const std::string& file,
                                Prompter& prompter, std::string& written) {
-    // Reads only: the rounds are walked in a tournament object of their own.
-    if (!openTournament(tournament, path, prompter))
+    // Reads only, so it neither waits for nor stops a writer: the rounds are walked in a tournament
+    // object of their own.
+    if (!openTournament(tournament, path, prompter, OpenFor::Reading))
         return CommandOutcome::refused();
     return exportArchive(tournament, file, prompter, written);
 }

@@ -4,9 +4,12 @@
 #include "model/tournament.h"
 #include "registration/archive_import.h"
 #include "registration/data_import.h"
-#include "tabroom/accept_import.h"
-#include "tabroom/lifecycle.h"
+#include "store/journaled_change.h"
+#include "tabroom/data_file_retry.h"
+#include "tabroom/round_commands.h"
+#include "tabroom/round_loading.h"
 #include "tabroom/settings_form.h"
+#include "tabroom/writable_round.h"
 
 #include <algorithm>
 
@@ -23,6 +26,7 @@ bool specialNeedsVenueNamed(const Tournament& tournament, std::string_view name)
     return false;
 }
 
+// Stages the venues with the change the caller has open; false when the user gave up on a write.
 bool acceptVenues(Tournament& tournament, const Tournament& imported, Prompter& prompter) {
     if (imported.venueCount <= 0 || !prompter.askOkCancel(kAlertTitle, "Write updated venues to disk?"))
         return true;
@@ -50,15 +54,34 @@ bool acceptArchiveImport(Tournament& tournament, Tournament& imported, Prompter&
         discardImport(imported);
         return false;
     }
-    const bool venuesSaved = acceptVenues(tournament, imported, prompter);
-    return acceptImport(tournament, imported, prompter) && venuesSaved;
+    if (!ensureWritableRound(tournament, prompter)) {
+        discardImport(imported);
+        return false;
+    }
+    // Venues, adjudicators and teams land together or not at all; the venues in memory go back with them.
+    const auto venuesBefore = tournament.venues;
+    const int32_t venueCountBefore = tournament.venueCount;
+    const int32_t nextVenueIdBefore = tournament.nextVenueId;
+    JournaledChange change(tournament.folder);
+    const bool stored = acceptVenues(tournament, imported, prompter) &&
+                        writeImport(tournament, imported, prompter) == ImportWrite::Written &&
+                        commitWithRetry(change, prompter);
+    if (!stored) {
+        change.discard();
+        discardImport(imported);
+        tournament.venues = venuesBefore;
+        tournament.venueCount = venueCountBefore;
+        tournament.nextVenueId = nextVenueIdBefore;
+    }
+    const bool loaded = loadRound(tournament, false, prompter);
+    return stored && loaded;
 }
 
 CommandOutcome importArchive(Tournament& tournament, const std::string& path, const std::string& file,
                              Prompter& prompter, Prompter& review, ArchiveComparison& comparison) {
-    // Writer guard: taken here, before the tournament is read.
-    if (!openTournament(tournament, path, prompter))
-        return CommandOutcome::refused();
+    // The writer's lock is taken before anything is read, so nothing can change before the import lands.
+    if (const CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+        return opened;
     Tournament imported;
     if (!importArchiveFile(tournament, imported, file, prompter))
         return CommandOutcome::refused();

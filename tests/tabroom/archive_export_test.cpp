@@ -164,6 +164,17 @@ TEST(ArchiveExportTest, ARoundThatDoesNotReadStopsTheExportBeforeAnythingIsWritt
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.reason, "round 2 of branch 'main' could not be read completely; nothing was written");
     EXPECT_FALSE(open.folder.exists("a.xml"));
+
+    // A slip in the file name must not put the archive in place of the files it is made from.
+    for (const std::string target : {"three-rounds.trm", "Data/../Data/teams1-main.xml"}) {
+        const std::string before = open.folder.read(target);
+        const CommandOutcome refused =
+            exportArchive(open.tournament, open.folder.file(target), open.prompter, written);
+        EXPECT_FALSE(refused) << target;
+        EXPECT_TRUE(refused.reason.ends_with("' is a file of the tournament itself; nothing was written"))
+            << refused.reason;
+        EXPECT_EQ(open.folder.read(target), before) << target;
+    }
 }
 
 } // namespace
