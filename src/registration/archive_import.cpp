@@ -341,11 +341,12 @@ bool isForbiddenReference(std::string_view xml, std::size_t at) {
         base = 16;
         ++digits;
     }
-    const std::size_t end = std::min(xml.find(';', digits), xml.size());
+    // Only the digits themselves are looked at, so a file of "&#" without ends stays linear.
+    const std::string_view rest = xml.substr(std::min(digits, xml.size()), 12);
     unsigned long value = 0;
-    const auto [ptr, ec] = std::from_chars(xml.data() + digits, xml.data() + end, value, base);
-    return ec == std::errc() && ptr == xml.data() + end && value < 0x20 && value != '\t' && value != '\n' &&
-           value != '\r';
+    const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value, base);
+    return ec == std::errc() && ptr < rest.data() + rest.size() && *ptr == ';' && value < 0x20 &&
+           value != '\t' && value != '\n' && value != '\r';
 }
 
 // What the parser must not see: zero bytes (the file is not UTF-8, or is damaged), references to
