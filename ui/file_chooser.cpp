@@ -30,3 +30,14 @@ QString DialogFileChooser::chooseTournamentToCreate(QWidget* parent) {
     return runDialog(parent, QStringLiteral("Specify a file name in an empty directory"),
                      QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
+
+QString DialogFileChooser::chooseArchiveToWrite(QWidget* parent, const QString& suggested) {
+    QFileDialog dialog(parent, QStringLiteral("Export tournament archive"), suggested,
+                       QStringLiteral("Tournament archives (*.xml)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

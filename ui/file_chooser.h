@@ -12,6 +12,8 @@ class FileChooser {
     virtual QString chooseTournamentToOpen(QWidget* parent) = 0;
     // The settings file of a new tournament, which need not exist; empty when cancelled.
     virtual QString chooseTournamentToCreate(QWidget* parent) = 0;
+    // Where to write a tournament archive, starting at `suggested`; empty when cancelled.
+    virtual QString chooseArchiveToWrite(QWidget*, const QString&) { return QString(); }
 };
 
 // The desktop's file dialogs.
@@ -19,4 +21,5 @@ class DialogFileChooser : public FileChooser {
   public:
     QString chooseTournamentToOpen(QWidget* parent) override;
     QString chooseTournamentToCreate(QWidget* parent) override;
+    QString chooseArchiveToWrite(QWidget* parent, const QString& suggested) override;
 };

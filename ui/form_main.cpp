@@ -20,6 +20,7 @@
 #include "model/random_source.h"
 #include "model/tournament.h"
 #include "tabroom/advance_round.h"
+#include "tabroom/archive_export.h"
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
 #include "tabroom/edit_adjudicators.h"
@@ -36,6 +37,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -142,6 +144,8 @@ void TFormMain::createActions() {
     m_openAction->setShortcuts(standardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     m_closeAction = action("FileClose", "&Close", &TFormMain::closeTournament);
     m_closeAction->setShortcuts(standardKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    m_exportArchiveAction =
+        action("FileExportArchive", "&Export tournament archive...", &TFormMain::exportTournamentArchive);
     m_exitAction = action("FileExit", "E&xit", &QWidget::close);
     m_exitAction->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     m_venuesSettingsAction = action("EditVenuesSettings", "&Venues + Settings", &TFormMain::editSettings);
@@ -170,6 +174,8 @@ void TFormMain::createMenus() {
     m_recentMenu->setObjectName(QStringLiteral("FileRecent"));
     showRecentTournaments();
     file->addAction(m_closeAction);
+    file->addSeparator();
+    file->addAction(m_exportArchiveAction);
     file->addSeparator();
     file->addAction(m_exitAction);
 
@@ -336,6 +342,7 @@ void TFormMain::refreshStatus() {
     m_venuesSettingsAction->setEnabled(state.venuesSettings);
     m_newBranchAction->setEnabled(state.createBranch);
     m_closeAction->setEnabled(state.closeTournament);
+    m_exportArchiveAction->setEnabled(state.open);
     for (QAction* folder : {m_tournamentFolderAction, m_registrationFolderAction, m_lastRoundFolderAction,
                             m_nextRoundFolderAction})
         folder->setEnabled(state.folders);
@@ -549,6 +556,14 @@ void TFormMain::createBranch() {
         return;
     TFormNewBranch newBranch(m_tournament, *m_prompter, this);
     m_runDialog(newBranch);
+    refreshStatus();
+}
+
+void TFormMain::exportTournamentArchive() {
+    const QString suggested = QFile::decodeName(palavrine::suggestedArchivePath(m_tournament).c_str());
+    const QString path = m_fileChooser->chooseArchiveToWrite(this, suggested);
+    if (!path.isEmpty())
+        palavrine::exportArchiveAndTell(m_tournament, QFile::encodeName(path).toStdString(), *m_prompter);
     refreshStatus();
 }
 

@@ -66,6 +66,7 @@ class TFormMain : public QMainWindow {
     void enterResults();
     void editAdjudicators();
     void createBranch();
+    void exportTournamentArchive();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();
     void showAbout();
@@ -125,6 +126,7 @@ class TFormMain : public QMainWindow {
     QAction* m_newAction = nullptr;
     QAction* m_openAction = nullptr;
     QAction* m_closeAction = nullptr;
+    QAction* m_exportArchiveAction = nullptr;
     QAction* m_exitAction = nullptr;
     QAction* m_venuesSettingsAction = nullptr;
     QAction* m_teamsAction = nullptr;

@@ -7,7 +7,8 @@
 
 namespace palavrine {
 struct CommandOutcome;
-}
+struct ImportComparison;
+} // namespace palavrine
 
 namespace palavrine::cli {
 
@@ -36,6 +37,9 @@ int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string
 // the prompter); returns kExitFailure.
 int printRefusal(const CommandOutcome& outcome, CliContext& context, const std::string& command);
 
+// The import review, a line a name: "Added: NAME", or "Added team: NAME" when `kind` is given.
+void printImportComparison(std::ostream& out, const ImportComparison& comparison, const char* kind = nullptr);
+
 // The whole text of FILE, or of `in` when FILE is "-"; false when it cannot be read.
 bool readInputText(const std::string& file, std::istream& in, std::string& text);
 
@@ -63,6 +67,8 @@ CliCommand branchCommand();
 CliCommand selectRoundCommand();
 CliCommand breakCommand();
 CliCommand venuesCommand();
+CliCommand exportArchiveCommand();
+CliCommand importArchiveCommand();
 CliCommand simulateCommand();
 
 } // namespace palavrine::cli

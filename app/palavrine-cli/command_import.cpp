@@ -14,9 +14,7 @@
 
 namespace palavrine::cli {
 
-namespace {
-
-void printComparison(std::ostream& out, const ImportComparison& comparison) {
+void printImportComparison(std::ostream& out, const ImportComparison& comparison, const char* kind) {
     const std::pair<const char*, const std::vector<ImportItem>*> groups[] = {
         {"Unchanged", &comparison.unchanged},
         {"Changed", &comparison.changed},
@@ -25,8 +23,10 @@ void printComparison(std::ostream& out, const ImportComparison& comparison) {
     };
     for (const auto& [label, items] : groups)
         for (const ImportItem& item : *items)
-            out << label << ": " << item.name << "\n";
+            out << label << (kind ? std::string(" ") + kind : std::string()) << ": " << item.name << "\n";
 }
+
+namespace {
 
 int runImport(ImportKind kind, const ParsedArguments& arguments, CliContext& context) {
     const std::string& file = arguments.positionals[1];
@@ -47,7 +47,7 @@ int runImport(ImportKind kind, const ParsedArguments& arguments, CliContext& con
     ImportComparison comparison;
     const CommandOutcome imported =
         importRegistration(tournament, kind, text, file, context.prompter, confirming, comparison);
-    printComparison(context.out, comparison);
+    printImportComparison(context.out, comparison);
     if (!imported && !imported.reason.empty())
         context.err << "palavrine-cli: " << imported.reason << "\n";
     return imported ? kExitSuccess : kExitFailure;

@@ -32,6 +32,8 @@ const std::vector<CliCommand>& cliCommands() {
         selectRoundCommand(),
         breakCommand(),
         venuesCommand(),
+        exportArchiveCommand(),
+        importArchiveCommand(),
         simulateCommand(),
     };
     return commands;

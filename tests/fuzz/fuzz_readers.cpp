@@ -3,6 +3,7 @@
 // runs into the test's time limit. Afterwards the tournament must still be consistent.
 
 #include "model/tournament.h"
+#include "registration/archive_import.h"
 #include "store/adjudicators_file.h"
 #include "store/debates_file.h"
 #include "store/settings_file.h"
@@ -10,6 +11,8 @@
 #include "store/venues_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "tabroom/archive_export.h"
+#include "tabroom/lifecycle.h"
 #include "tabroom/round_loading.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +258,22 @@ TEST_F(FuzzReaders, EarlierRoundsThroughTheTabRebuild) {
             /*someRejected=*/false); // the rebuild passes over damaged venues files
         folder.write(targets[i], original);
     }
+}
+
+// Archives come from other systems: the import takes each one whole or refuses it, whatever it holds.
+TEST_F(FuzzReaders, TournamentArchive) {
+    ASSERT_TRUE(openTournament(t, folder.file("three-rounds.trm"), prompter, OpenFor::Reading));
+    std::string written;
+    ASSERT_TRUE(exportArchive(t, folder.file("seed.xml"), prompter, written));
+    Tournament registration;
+    registration.name = "Fuzz";
+    registration.folder = folder.path();
+    Tournament imported;
+    fuzz({folder.read("seed.xml")}, "fuzz.xml", 20, [&] {
+        const bool read = importArchiveFile(registration, imported, folder.file("fuzz.xml"), prompter);
+        expectConsistent(imported);
+        return read;
+    });
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -92,7 +93,7 @@ const char* const kAlwaysEnabled[] = {"FileNew", "FileOpen", "FileExit", "HelpCo
 const char* const kEnabledWhenOpen[] = {
     "FileClose",        "EditVenuesSettings", "EditTeamsEntry",  "EditAdjudicatorsEntry",
     "FolderTournament", "FolderRegistration", "FolderLastRound", "FolderNextRound",
-    "RoundsNewBranch"};
+    "RoundsNewBranch",  "FileExportArchive"};
 const char* const kButtonsWhenOpen[] = {"EditTeams", "EditAdjudicators", "ButtonNewRound",
                                         "ButtonChoosePosition"};
 const char* const kButtonsWhenDrawn[] = {"ReassignAdjudicators", "ButtonPrintRoundData",
@@ -123,6 +124,7 @@ class FormMainTest : public QObject {
     void commandsOfLaterWindowsSayTheyAreNotAvailable();
     void roundSlidesCloseTheProgressWindowBeforeTheStatus();
     void aboutNamesProgramAndVersion();
+    void exportArchiveWritesTheChosenFileAndSaysWhatItHolds();
     void keysTitleAndRecentTournamentsAcrossTwoRuns();
 };
 
@@ -507,6 +509,23 @@ void FormMainTest::roundSlidesCloseTheProgressWindowBeforeTheStatus() {
     QCOMPARE(prompter.messages[0].title, std::string("Palavrine Status"));
     QVERIFY(!prompter.progressShown);
     QVERIFY(folder.exists("Round 4 - main/Round 4.pptx"));
+}
+
+void FormMainTest::exportArchiveWritesTheChosenFileAndSaysWhatItHolds() {
+    TempFolder folder;
+    MainWindowHarness main;
+    QVERIFY(main.openFixture(folder));
+    main.chooser.archivePath = QString::fromStdString(folder.file("a.xml"));
+    QVERIFY(main.trigger("FileExportArchive"));
+    QCOMPARE(main.chooser.suggestedArchive, QString::fromStdString(folder.file("three-rounds.xml")));
+    QVERIFY(folder.read("a.xml").starts_with("<?xml"));
+    QCOMPARE(main.prompter.messages.size(), std::size_t(1));
+    QCOMPARE(main.prompter.messages[0].title, std::string("Palavrine Status"));
+    QCOMPARE(main.label("CurrentPosition"), QString::fromLatin1(kFixtureStatus));
+    QMenu* file = main.window.menuBar()->actions().constFirst()->menu();
+    file->popup(QPoint(0, 0));
+    palavrine::test::saveScreenshot(*file, QStringLiteral("main-window-file-menu"));
+    file->hide();
 }
 
 void FormMainTest::aboutNamesProgramAndVersion() {

@@ -20,6 +20,8 @@ class FakeFileChooser : public FileChooser {
   public:
     QString openPath;
     QString createPath;
+    QString archivePath;
+    QString suggestedArchive;
     int asked = 0;
 
     QString chooseTournamentToOpen(QWidget*) override {
@@ -29,6 +31,11 @@ class FakeFileChooser : public FileChooser {
     QString chooseTournamentToCreate(QWidget*) override {
         ++asked;
         return createPath;
+    }
+    QString chooseArchiveToWrite(QWidget*, const QString& suggested) override {
+        ++asked;
+        suggestedArchive = suggested;
+        return archivePath;
     }
 };
 
