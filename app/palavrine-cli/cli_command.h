@@ -59,5 +59,6 @@ CliCommand branchCommand();
 CliCommand selectRoundCommand();
 CliCommand breakCommand();
 CliCommand venuesCommand();
+CliCommand serveCommand();
 
 } // namespace palavrine::cli

@@ -28,6 +28,7 @@ const std::vector<CliCommand>& cliCommands() {
         selectRoundCommand(),
         breakCommand(),
         venuesCommand(),
+        serveCommand(),
     };
     return commands;
 }

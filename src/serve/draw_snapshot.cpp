@@ -1,0 +1,67 @@
+#include "serve/draw_snapshot.h"
+
+#include "adjudication/panel_moves.h"
+#include "model/prompter.h"
+#include "model/tournament.h"
+#include "store/codepage.h"
+#include "store/settings_file.h"
+#include "tabroom/round_loading.h"
+
+#include <filesystem>
+
+namespace palavrine {
+
+namespace {
+
+ServedTeam servedTeam(const Team& team) {
+    ServedTeam served;
+    served.name = team.name.str();
+    for (const Member& member : team.members)
+        if (!member.name.empty())
+            served.speakers.push_back(member.name.str());
+    return served;
+}
+
+} // namespace
+
+DrawSnapshot snapshotOf(const Tournament& tournament) {
+    DrawSnapshot snapshot;
+    snapshot.tournament = utf8FromAnsi(tournament.name);
+    snapshot.round = tournament.roundsDone + 1;
+    snapshot.branch = utf8FromAnsi(tournament.branch.view());
+    snapshot.motion = utf8FromAnsi(tournament.motion);
+    for (std::size_t p = 0; p < kPositions; ++p)
+        snapshot.positions[p] = utf8FromAnsi(tournament.positionNames[p].view());
+    snapshot.drawn = tournament.isDrawn();
+    if (!snapshot.drawn)
+        return snapshot;
+    for (int index = 0; index < tournament.debateCount(); ++index) {
+        const Debate& debate = tournament.debates[static_cast<std::size_t>(index)];
+        ServedDebate served;
+        if (debate.venue)
+            served.venue = utf8FromAnsi(debate.venue->name.view());
+        for (std::size_t p = 0; p < kPositions; ++p)
+            if (debate.teams[p])
+                served.teams[p] = servedTeam(*debate.teams[p]);
+        for (int adjudicator : panelOf(tournament, index))
+            served.adjudicators.push_back(tournament.adjudicators[static_cast<std::size_t>(adjudicator)]->name.str());
+        snapshot.debates.push_back(std::move(served));
+    }
+    return snapshot;
+}
+
+bool readDrawSnapshot(const std::string& settingsPath, DrawSnapshot& snapshot, bool& readWhole) {
+    Tournament tournament;
+    std::error_code error;
+    std::string folder = std::filesystem::absolute(settingsPath, error).parent_path().string();
+    tournament.folder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    resetTournament(tournament);
+    if (!readSettings(tournament, settingsPath))
+        return false;
+    SilentPrompter silent;
+    readWhole = loadRoundFiles(tournament, tournament.roundsDone, tournament.branch.str(), silent);
+    snapshot = snapshotOf(tournament);
+    return true;
+}
+
+} // namespace palavrine
