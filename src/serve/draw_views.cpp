@@ -4,6 +4,7 @@
 #include "serve/web_text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace palavrine {
 
@@ -119,7 +120,7 @@ constexpr const char* kProjectorStyle =
     "h1{font-size:4.4vh;margin:0;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}"
     ".page{font-size:2.8vh;color:#9fb0c8;white-space:nowrap}"
     ".motion{font-size:3vh;color:#ffd27a;margin:0 0 1.2vh;overflow:hidden;max-height:7.4vh}"
-    "table{width:100%;table-layout:fixed;border-collapse:collapse;font-size:3vh;line-height:1.2}"
+    "table{width:100%;table-layout:fixed;border-collapse:collapse;line-height:1.2}"
     "th{font-size:2.3vh;color:#9fb0c8;text-align:left;font-weight:600;padding:0 .5vw .8vh;"
     "text-transform:uppercase;letter-spacing:.05em}"
     "td{padding:.9vh .5vw;border-top:1px solid #283449;vertical-align:top}"
@@ -194,7 +195,11 @@ std::string projectorPageHtml(const DrawSnapshot& snapshot, bool showMotion, int
     if (showMotion && !snapshot.motion.empty())
         html += "<p class=\"motion\">Motion: " + HtmlEscape(snapshot.motion) + "</p>\n";
 
-    html += "<table><colgroup><col style=\"width:12%\"><col span=\"4\" style=\"width:16%\">"
+    // Type as large as lets `rows` debates of two lines each fit below the heading and the motion.
+    const double fontHeight = std::min(3.0, (74.0 / rows - 1.8) / 2.4);
+    char fontStyle[48];
+    std::snprintf(fontStyle, sizeof fontStyle, " style=\"font-size:%.2fvh\"", std::max(1.0, fontHeight));
+    html += std::string("<table") + fontStyle + "><colgroup><col style=\"width:12%\"><col span=\"4\" style=\"width:16%\">"
             "<col style=\"width:24%\"></colgroup>\n<tr><th>Venue</th>";
     for (const char* code : kPositionCodes)
         html += std::string("<th>") + code + "</th>";

@@ -1,6 +1,7 @@
 #include "serve/page_server.h"
 
 #include "model/tournament.h"
+#include "serve/bounded_server.h"
 #include "serve/draw_views.h"
 #include "serve/published_pages.h"
 #include "serve/served_round.h"
@@ -28,10 +29,12 @@ namespace {
 // carries it. Connections are kept only briefly so that idle phones do not hold the workers.
 constexpr std::size_t kWorkerThreads = 8;
 constexpr std::size_t kRequestsPerConnection = 20;
-constexpr time_t kKeepAliveSeconds = 2;
-constexpr time_t kReadWriteSeconds = 5;
+constexpr int kKeepAliveSeconds = 2;
+constexpr int kReadWriteSeconds = 5;
+// The request line and headers of a browser take a kilobyte or two.
+constexpr std::size_t kRequestBytes = 16 * 1024;
 
-constexpr int kProjectorRows = 10;
+constexpr int kProjectorRows = 8;
 constexpr int kProjectorSeconds = 15;
 
 int numberParameter(const httplib::Request& request, const char* name, int fallback, int least, int most) {
@@ -70,7 +73,7 @@ std::string urlHost(const std::string& address) {
 } // namespace
 
 struct PageServer::Impl {
-    httplib::Server server;
+    BoundedServer server{kRequestBytes, kRequestsPerConnection, kKeepAliveSeconds, kReadWriteSeconds};
     std::thread listener;
     std::string bind;
     int port = 0;
@@ -173,11 +176,7 @@ CommandOutcome PageServer::start(const ServeOptions& options) {
         const int on = 1;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    server.set_keep_alive_max_count(kRequestsPerConnection);
-    server.set_keep_alive_timeout(kKeepAliveSeconds);
-    server.set_read_timeout(kReadWriteSeconds, 0);
-    server.set_write_timeout(kReadWriteSeconds, 0);
-    // Requests carry no body; the request line and headers are bounded by the library.
+    // Requests carry no body.
     server.set_payload_max_length(0);
     server.set_pre_routing_handler([&state](const httplib::Request& request, httplib::Response& response) {
         state.respond(request, response);

@@ -14,6 +14,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -185,6 +186,40 @@ TEST(PageServer, AnswersOnlyGetAndHead) {
     const auto post = client.Post("/draw", "x", "text/plain");
     ASSERT_TRUE(post);
     EXPECT_EQ(post->get_header_value("Allow"), "GET, HEAD");
+}
+
+// Endless header lines, each within the library's limit of one line: the connection is cut off
+// after a few kilobytes instead of the request growing in memory.
+TEST(PageServer, CutsOffARequestThatNeverEnds) {
+    ServedFixture fixture;
+    PageServer server;
+    ASSERT_TRUE(server.start(optionsFor(fixture)));
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{5, 0};
+    ::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    std::string request = "GET /draw HTTP/1.1\r\nHost: localhost\r\n";
+    for (int line = 0; line < 40; ++line)
+        request += "X-Filler-" + std::to_string(line) + ": " + std::string(100, 'a') + "\r\n";
+    std::size_t sent = 0;
+    int refusal = 0;
+    constexpr std::size_t kFlood = 64 * 1024 * 1024;
+    while (sent < kFlood) {
+        const ssize_t wrote = ::send(sock, request.data(), request.size(), MSG_NOSIGNAL);
+        if (wrote <= 0) {
+            refusal = errno;
+            break;
+        }
+        sent += static_cast<std::size_t>(wrote);
+        request.erase(0, request.find("X-Filler"));
+    }
+    ::close(sock);
+    EXPECT_LT(sent, kFlood);
+    EXPECT_TRUE(refusal == ECONNRESET || refusal == EPIPE) << refusal; // not a server that stopped reading
 }
 
 TEST(PageServer, ViewsFollowANewDrawAndTheMotionSetting) {
