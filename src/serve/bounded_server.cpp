@@ -138,7 +138,8 @@ bool BoundedServer::process_and_close_socket(socket_t sock) {
             break;
         stream.startRequest(requestBytes_);
         bool closed = false;
-        answered = process_request(stream, served + 1 == requestsPerConnection_, closed, [](httplib::Request&) {});
+        answered =
+            process_request(stream, served + 1 == requestsPerConnection_, closed, [](httplib::Request&) {});
         if (!answered || closed || stream.budgetSpent())
             break;
     }

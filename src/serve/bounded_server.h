@@ -13,7 +13,8 @@ namespace palavrine {
 // went away never raises SIGPIPE. Requests are still read and answered by the library.
 class BoundedServer : public httplib::Server {
   public:
-    BoundedServer(std::size_t requestBytes, std::size_t requestsPerConnection, int idleSeconds, int ioSeconds);
+    BoundedServer(std::size_t requestBytes, std::size_t requestsPerConnection, int idleSeconds,
+                  int ioSeconds);
 
   private:
     bool process_and_close_socket(socket_t sock) override;

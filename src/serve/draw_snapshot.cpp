@@ -44,7 +44,8 @@ DrawSnapshot snapshotOf(const Tournament& tournament) {
             if (debate.teams[p])
                 served.teams[p] = servedTeam(*debate.teams[p]);
         for (int adjudicator : panelOf(tournament, index))
-            served.adjudicators.push_back(tournament.adjudicators[static_cast<std::size_t>(adjudicator)]->name.str());
+            served.adjudicators.push_back(
+                tournament.adjudicators[static_cast<std::size_t>(adjudicator)]->name.str());
         snapshot.debates.push_back(std::move(served));
     }
     return snapshot;

@@ -99,8 +99,8 @@ std::string debateBlock(const DrawSnapshot& snapshot, const ServedDebate& debate
     }
     block += "</table>\n";
     if (!debate.adjudicators.empty()) {
-        block += "<p class=\"panel\"><span class=\"role\">Chair</span> " + HtmlEscape(debate.adjudicators[0]) +
-                 "</p>";
+        block += "<p class=\"panel\"><span class=\"role\">Chair</span> " +
+                 HtmlEscape(debate.adjudicators[0]) + "</p>";
         const std::vector<std::string> wings(debate.adjudicators.begin() + 1, debate.adjudicators.end());
         if (!wings.empty())
             block += "<p class=\"panel\"><span class=\"role\">Panel</span> " + joined(wings, ", ") + "</p>";
@@ -109,7 +109,8 @@ std::string debateBlock(const DrawSnapshot& snapshot, const ServedDebate& debate
 }
 
 std::string notDrawnNote(const DrawSnapshot& snapshot) {
-    return "<p class=\"note\">The draw for round " + std::to_string(snapshot.round) + " is not out yet.</p>\n";
+    return "<p class=\"note\">The draw for round " + std::to_string(snapshot.round) +
+           " is not out yet.</p>\n";
 }
 
 constexpr const char* kProjectorStyle =
@@ -176,19 +177,22 @@ std::string drawPageHtml(const DrawSnapshot& snapshot, bool showMotion, std::str
     return page + kDrawScript + "</body></html>\n";
 }
 
-std::string projectorPageHtml(const DrawSnapshot& snapshot, bool showMotion, int page, int rows, int seconds) {
+std::string projectorPageHtml(const DrawSnapshot& snapshot, bool showMotion, int page, int rows,
+                              int seconds) {
     const int debates = static_cast<int>(snapshot.debates.size());
     const int pages = std::max(1, (debates + rows - 1) / rows);
     page = page < 1 || page > pages ? 1 : page;
     const int next = page % pages + 1;
     const std::string refresh = "<meta http-equiv=\"refresh\" content=\"" + std::to_string(seconds) +
-                                ";url=/projector?page=" + std::to_string(next) + "&amp;rows=" +
-                                std::to_string(rows) + "&amp;seconds=" + std::to_string(seconds) + "\">\n";
+                                ";url=/projector?page=" + std::to_string(next) +
+                                "&amp;rows=" + std::to_string(rows) +
+                                "&amp;seconds=" + std::to_string(seconds) + "\">\n";
     std::string html = head(roundTitle(snapshot) + " - " + snapshot.tournament, kProjectorStyle, refresh);
     html += "<body>\n<header><h1>" + HtmlEscape(snapshot.tournament) + " &middot; " +
             HtmlEscape(roundTitle(snapshot)) + "</h1>";
     if (snapshot.drawn && pages > 1)
-        html += "<span class=\"page\">Page " + std::to_string(page) + " of " + std::to_string(pages) + "</span>";
+        html +=
+            "<span class=\"page\">Page " + std::to_string(page) + " of " + std::to_string(pages) + "</span>";
     html += "</header>\n";
     if (!snapshot.drawn)
         return html + "<p class=\"note\">The draw is not out yet.</p>\n</body></html>\n";
@@ -199,7 +203,8 @@ std::string projectorPageHtml(const DrawSnapshot& snapshot, bool showMotion, int
     const double fontHeight = std::min(3.0, (74.0 / rows - 1.8) / 2.4);
     char fontStyle[48];
     std::snprintf(fontStyle, sizeof fontStyle, " style=\"font-size:%.2fvh\"", std::max(1.0, fontHeight));
-    html += std::string("<table") + fontStyle + "><colgroup><col style=\"width:12%\"><col span=\"4\" style=\"width:16%\">"
+    html += std::string("<table") + fontStyle +
+            "><colgroup><col style=\"width:12%\"><col span=\"4\" style=\"width:16%\">"
             "<col style=\"width:24%\"></colgroup>\n<tr><th>Venue</th>";
     for (const char* code : kPositionCodes)
         html += std::string("<th>") + code + "</th>";
@@ -222,10 +227,11 @@ std::string projectorPageHtml(const DrawSnapshot& snapshot, bool showMotion, int
 }
 
 std::string drawJson(const DrawSnapshot& snapshot, bool showMotion) {
-    std::string json = "{\"tournament\":" + jsonString(snapshot.tournament) +
-                       ",\"round\":" + std::to_string(snapshot.round) + ",\"branch\":" + jsonString(snapshot.branch) +
-                       ",\"motion\":" + (showMotion && snapshot.drawn ? jsonString(snapshot.motion) : "null") +
-                       ",\"positions\":[";
+    std::string json =
+        "{\"tournament\":" + jsonString(snapshot.tournament) +
+        ",\"round\":" + std::to_string(snapshot.round) + ",\"branch\":" + jsonString(snapshot.branch) +
+        ",\"motion\":" + (showMotion && snapshot.drawn ? jsonString(snapshot.motion) : "null") +
+        ",\"positions\":[";
     for (std::size_t p = 0; p < snapshot.positions.size(); ++p)
         json += (p ? "," : "") + jsonString(snapshot.positions[p]);
     json += std::string("],\"drawn\":") + (snapshot.drawn ? "true" : "false") + ",\"debates\":[";
@@ -258,8 +264,9 @@ std::string startPageHtml(const DrawSnapshot& snapshot, const std::vector<Publis
         head(snapshot.tournament, "body{font:17px/1.5 system-ui,sans-serif;margin:0 auto;max-width:46em;"
                                   "padding:8px 16px;color:#1b1f24}h1{font-size:1.4em}h2{font-size:1.1em;"
                                   "margin:1.2em 0 .3em}ul{padding-left:1.2em}.note{color:#4a5361}");
-    page += "<body>\n<h1>" + HtmlEscape(snapshot.tournament) + "</h1>\n<p>" + HtmlEscape(roundTitle(snapshot)) +
-            (snapshot.drawn ? " is drawn." : " is not drawn yet.") + "</p>\n";
+    page += "<body>\n<h1>" + HtmlEscape(snapshot.tournament) + "</h1>\n<p>" +
+            HtmlEscape(roundTitle(snapshot)) + (snapshot.drawn ? " is drawn." : " is not drawn yet.") +
+            "</p>\n";
     if (!readWhole)
         page += "<p class=\"note\">The current round could not be read completely; what could be read is "
                 "shown.</p>\n";

@@ -5,6 +5,7 @@
 #include "serve/draw_views.h"
 #include "serve/published_pages.h"
 #include "serve/served_round.h"
+#include "serve/web_text.h"
 #include "store/settings_file.h"
 
 #include <httplib.h>
@@ -66,6 +67,25 @@ void answerStatus(httplib::Response& response, int status, const char* title, co
     answer(response, status, statusPageHtml(status, title, text), "text/html; charset=utf-8");
 }
 
+// One of the round's prepared bodies, compressed when the client takes it so. The compressed body goes
+// out through a provider of known length, which the library sends as it is.
+void answerPrepared(const httplib::Request& request, httplib::Response& response,
+                    const std::shared_ptr<const ServedRound>& round, const std::string& plain,
+                    const std::string& compressed, const char* type) {
+    response.set_header("Vary", "Accept-Encoding");
+    if (compressed.empty() || !acceptsGzip(request.get_header_value("Accept-Encoding"))) {
+        answer(response, 200, plain, type);
+        return;
+    }
+    response.status = 200;
+    response.set_header("Content-Encoding", "gzip");
+    response.set_content_provider(
+        compressed.size(), type,
+        [round, &compressed](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return sink.write(compressed.data() + offset, length);
+        });
+}
+
 std::string urlHost(const std::string& address) {
     return address.find(':') == std::string::npos ? address : "[" + address + "]";
 }
@@ -111,8 +131,9 @@ void PageServer::Impl::respond(const httplib::Request& request, httplib::Respons
     const std::string& path = request.path;
     const char* const html = "text/html; charset=utf-8";
     // The live views run their own small script and style; the published pages need neither.
-    const char* const viewPolicy = "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; "
-                                   "form-action 'self'; frame-ancestors 'none'";
+    const char* const viewPolicy =
+        "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; "
+        "form-action 'self'; frame-ancestors 'none'";
     const char* const pagePolicy = "default-src 'self'; script-src 'none'; object-src 'none'; "
                                    "frame-ancestors 'none'";
     const PageRules rules{round->snapshot.round, motion};
@@ -125,8 +146,11 @@ void PageServer::Impl::respond(const httplib::Request& request, httplib::Respons
     } else if (path == "/draw") {
         response.set_header("Content-Security-Policy", viewPolicy);
         const std::string query = request.get_param_value("q");
-        answer(response, 200,
-               query.empty() ? round->drawPage[motion] : drawPageHtml(round->snapshot, motion, query), html);
+        if (query.empty())
+            answerPrepared(request, response, round, round->drawPage[motion], round->drawPageGzip[motion],
+                           html);
+        else
+            answer(response, 200, drawPageHtml(round->snapshot, motion, query), html);
     } else if (path == "/projector") {
         response.set_header("Content-Security-Policy", viewPolicy);
         answer(response, 200,
@@ -135,7 +159,8 @@ void PageServer::Impl::respond(const httplib::Request& request, httplib::Respons
                                  numberParameter(request, "seconds", kProjectorSeconds, 5, 300)),
                html);
     } else if (path == "/draw.json") {
-        answer(response, 200, round->drawJson[motion], "application/json");
+        answerPrepared(request, response, round, round->drawJson[motion], round->drawJsonGzip[motion],
+                       "application/json");
     } else if (path.rfind("/pages/", 0) == 0) {
         response.set_header("Content-Security-Policy", pagePolicy);
         PublishedFile file =

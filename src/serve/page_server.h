@@ -11,8 +11,8 @@ namespace palavrine {
 struct ServeOptions {
     std::string settingsPath;
     std::string bind = "127.0.0.1"; // loopback unless another address is named
-    int port = 8080;                 // 0: any free port
-    int portAttempts = 1;            // ports tried upwards from `port` while they are taken
+    int port = 8080;                // 0: any free port
+    int portAttempts = 1;           // ports tried upwards from `port` while they are taken
     bool showMotion = false;
 };
 

@@ -161,7 +161,8 @@ PublishedFile readPublishedFile(const std::string& tournamentFolder, std::string
     if (folder < 0)
         return file;
     // O_NONBLOCK: a pipe planted under a page's name must not hold a worker.
-    Descriptor opened(::openat(folder, segments.back().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    Descriptor opened(
+        ::openat(folder, segments.back().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (opened.get() < 0 || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size > kLargestFile)

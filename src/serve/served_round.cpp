@@ -1,6 +1,7 @@
 #include "serve/served_round.h"
 
 #include "serve/draw_views.h"
+#include "serve/web_text.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -29,6 +30,8 @@ std::shared_ptr<const ServedRound> readServedRound(const std::string& settingsPa
         for (int withMotion = 0; withMotion < 2; ++withMotion) {
             round->drawPage[withMotion] = drawPageHtml(round->snapshot, withMotion == 1, {});
             round->drawJson[withMotion] = drawJson(round->snapshot, withMotion == 1);
+            round->drawPageGzip[withMotion] = gzipped(round->drawPage[withMotion]);
+            round->drawJsonGzip[withMotion] = gzipped(round->drawJson[withMotion]);
         }
     return round;
 }

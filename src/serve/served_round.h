@@ -16,9 +16,11 @@ struct ServedRound {
     bool settingsRead = false; // false: no tournament could be read at all
     bool readWhole = false;
     DrawSnapshot snapshot;
-    // [0] without the motion, [1] with it.
+    // [0] without the motion, [1] with it; each also compressed once, not for every phone.
     std::string drawPage[2];
     std::string drawJson[2];
+    std::string drawPageGzip[2];
+    std::string drawJsonGzip[2];
 };
 
 // What a reader sees of the tournament's files: the settings file and every file of "Data", by name,

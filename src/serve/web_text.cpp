@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <zlib.h>
 
 namespace palavrine {
 
@@ -91,10 +92,47 @@ std::string urlSegment(std::string_view segment) {
 }
 
 bool containsIgnoringCase(std::string_view text, std::string_view wanted) {
-    return std::search(text.begin(), text.end(), wanted.begin(), wanted.end(), [](char a, char b) {
-               return asciiLower(a) == asciiLower(b);
-           }) != text.end() ||
+    return std::search(text.begin(), text.end(), wanted.begin(), wanted.end(),
+                       [](char a, char b) { return asciiLower(a) == asciiLower(b); }) != text.end() ||
            wanted.empty();
+}
+
+std::string gzipped(std::string_view text) {
+    z_stream stream{};
+    // 15 window bits, +16 for the gzip wrapper.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return done ? out : std::string();
+}
+
+bool acceptsGzip(std::string_view acceptEncoding) {
+    for (std::size_t start = 0; start <= acceptEncoding.size();) {
+        std::size_t end = acceptEncoding.find(',', start);
+        if (end == std::string_view::npos)
+            end = acceptEncoding.size();
+        std::string_view item = acceptEncoding.substr(start, end - start);
+        const std::size_t parameters = item.find(';');
+        std::string_view coding = item.substr(0, parameters);
+        while (!coding.empty() && coding.front() == ' ')
+            coding.remove_prefix(1);
+        while (!coding.empty() && coding.back() == ' ')
+            coding.remove_suffix(1);
+        if (containsIgnoringCase(coding, "gzip") && coding.size() == 4) {
+            std::string weight(parameters == std::string_view::npos ? "" : item.substr(parameters + 1));
+            weight.erase(std::remove(weight.begin(), weight.end(), ' '), weight.end());
+            return !(weight.rfind("q=0", 0) == 0 && weight.find_first_not_of("q=0.") == std::string::npos);
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 } // namespace palavrine

@@ -15,6 +15,12 @@ std::string jsonString(std::string_view utf8);
 // becomes "Round%203%20-%20main").
 std::string urlSegment(std::string_view segment);
 
+// `text` compressed as a gzip stream, for clients that accept it; empty if compression failed.
+std::string gzipped(std::string_view text);
+
+// Whether an Accept-Encoding header value admits gzip (named, and not with q=0).
+bool acceptsGzip(std::string_view acceptEncoding);
+
 // Whether `text` contains `wanted`, ignoring the case of ASCII letters; an empty `wanted` is contained.
 bool containsIgnoringCase(std::string_view text, std::string_view wanted);
 

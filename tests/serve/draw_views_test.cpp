@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <zlib.h>
 
 namespace palavrine {
 namespace {
@@ -55,9 +56,11 @@ TEST(DrawViews, ShowTheMotionOnlyWhenAskedAndEscapeEveryName) {
     };
     const View views[] = {
         {"draw", [](const DrawSnapshot& s, bool m) { return drawPageHtml(s, m, {}); },
-         "This House would &lt;b&gt;", "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;Co&quot;"},
+         "This House would &lt;b&gt;",
+         "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;Co&quot;"},
         {"projector", [](const DrawSnapshot& s, bool m) { return projectorPageHtml(s, m, 1, 10, 15); },
-         "This House would &lt;b&gt;", "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;Co&quot;"},
+         "This House would &lt;b&gt;",
+         "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;Co&quot;"},
         {"json", [](const DrawSnapshot& s, bool m) { return drawJson(s, m); }, "\"This House would <b>\"",
          "\"<script>alert('x')</script> & \\\"Co\\\"\""},
     };
@@ -98,7 +101,8 @@ TEST(DrawViews, SearchFindsTeamsSpeakersAdjudicatorsAndVenuesInAnyCase) {
         // The page lists every debate and hides those that do not match, so it works without scripts.
         const std::string page = drawPageHtml(snapshot, false, c.query);
         EXPECT_EQ(count(page, "<li class=\"debate\""), 5);
-        EXPECT_EQ(count(page, "\" hidden><h2>"), static_cast<int>(std::count(matches.begin(), matches.end(), false)));
+        EXPECT_EQ(count(page, "\" hidden><h2>"),
+                  static_cast<int>(std::count(matches.begin(), matches.end(), false)));
     }
 }
 
@@ -127,8 +131,9 @@ TEST(DrawViews, ProjectorPagesTurnAndWrapAround) {
         const std::string html = projectorPageHtml(snapshot, false, c.page, 10, 20);
         EXPECT_NE(html.find("Page " + std::to_string(c.shownPage) + " of 3"), std::string::npos);
         EXPECT_EQ(count(html, "<td class=\"venue\">"), c.rows);
-        EXPECT_NE(html.find("content=\"20;url=/projector?page=" + std::to_string(c.nextPage) + "&amp;rows=10"),
-                  std::string::npos);
+        EXPECT_NE(
+            html.find("content=\"20;url=/projector?page=" + std::to_string(c.nextPage) + "&amp;rows=10"),
+            std::string::npos);
     }
 }
 
@@ -137,8 +142,10 @@ TEST(DrawViews, RoundWithoutDrawSaysSo) {
     tournament.name = "Spring Open";
     tournament.roundsDone = 2;
     const DrawSnapshot snapshot = snapshotOf(tournament);
-    EXPECT_NE(drawPageHtml(snapshot, true, {}).find("The draw for round 3 is not out yet."), std::string::npos);
-    EXPECT_NE(projectorPageHtml(snapshot, true, 1, 10, 15).find("The draw is not out yet."), std::string::npos);
+    EXPECT_NE(drawPageHtml(snapshot, true, {}).find("The draw for round 3 is not out yet."),
+              std::string::npos);
+    EXPECT_NE(projectorPageHtml(snapshot, true, 1, 10, 15).find("The draw is not out yet."),
+              std::string::npos);
     EXPECT_NE(drawJson(snapshot, true).find("\"drawn\":false,\"debates\":[]"), std::string::npos);
 }
 
@@ -151,13 +158,52 @@ TEST(WebText, JsonStringsAlwaysParse) {
         {"quote \" and \\", "\"quote \\\" and \\\\\""},
         {"tab\tline\n", "\"tab\\u0009line\\u000a\""},
         {"Zo\xc3\xab", "\"Zo\xc3\xab\""},
-        {"cut \xc3", "\"cut \\ufffd\""},       // a name cut inside a character
+        {"cut \xc3", "\"cut \\ufffd\""},               // a name cut inside a character
         {"\xe0\x80\xaf", "\"\\ufffd\\ufffd\\ufffd\""}, // an overlong form
         {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""}, // a surrogate
     };
     for (const auto& c : cases)
         EXPECT_EQ(jsonString(c.text), c.json) << c.text;
     EXPECT_EQ(urlSegment("Round 3 - main/x%"), "Round%203%20-%20main%2Fx%25");
+}
+
+std::string inflated(const std::string& packed) {
+    z_stream stream{};
+    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string out(1 << 20, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    return out;
+}
+
+TEST(WebText, CompressesOnlyForClientsThatTakeGzip) {
+    const struct {
+        const char* header;
+        bool gzip;
+    } cases[] = {
+        {"gzip", true},
+        {"GZip", true},
+        {"deflate, gzip;q=1.0", true},
+        {"br,gzip ; q=0.5", true},
+        {"", false},
+        {"br, deflate", false},
+        {"x-gzip", false},
+        {"gzip;q=0", false},
+        {"gzip; q=0.000", false},
+        {"gzipped", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(acceptsGzip(c.header), c.gzip) << c.header;
+    const std::string page = drawPageHtml(drawnSnapshot(12), false, {});
+    const std::string packed = gzipped(page);
+    EXPECT_LT(packed.size(), page.size());
+    EXPECT_EQ(inflated(packed), page);
+    EXPECT_EQ(inflated(gzipped("")), "");
 }
 
 } // namespace

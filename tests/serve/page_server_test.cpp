@@ -183,6 +183,16 @@ TEST(PageServer, AnswersOnlyGetAndHead) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->status, 200);
     EXPECT_TRUE(head->body.empty());
+    // A phone that takes gzip gets the same page compressed; the library here is built without zlib,
+    // so the bytes arrive as sent.
+    client.set_decompress(false);
+    const auto plain = client.Get("/draw");
+    const auto packed = client.Get("/draw", {{"Accept-Encoding", "gzip, deflate"}});
+    ASSERT_TRUE(plain && packed);
+    EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+    EXPECT_EQ(packed->get_header_value("Vary"), "Accept-Encoding");
+    EXPECT_LT(packed->body.size(), plain->body.size());
+    EXPECT_EQ(packed->body.substr(0, 2), "\x1f\x8b");
     const auto post = client.Post("/draw", "x", "text/plain");
     ASSERT_TRUE(post);
     EXPECT_EQ(post->get_header_value("Allow"), "GET, HEAD");
