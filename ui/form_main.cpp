@@ -4,6 +4,7 @@
 #include "break_size_spin_box.h"
 #include "existing_debates_question.h"
 #include "file_chooser.h"
+#include "form_adjudicators.h"
 #include "form_choose_position.h"
 #include "form_enter_round_results.h"
 #include "form_initialisation.h"
@@ -22,6 +23,7 @@
 #include "tabroom/advance_round.h"
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
+#include "tabroom/edit_adjudicators.h"
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
@@ -31,6 +33,7 @@
 #include "tabroom/settings_form.h"
 #include "tabroom/status_report.h"
 #include "tabroom/status_text.h"
+#include "tabroom/writable_round.h"
 
 #include <QAction>
 #include <QDir>
@@ -146,8 +149,7 @@ void TFormMain::createActions() {
     m_venuesSettingsAction = action("EditVenuesSettings", "&Venues + Settings", &TFormMain::editSettings);
     m_teamsAction =
         action("EditTeamsEntry", "&Teams", [this] { tellNotAvailableYet(QStringLiteral("Edit teams")); });
-    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators",
-                                  [this] { tellNotAvailableYet(QStringLiteral("Edit adjudicators")); });
+    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators", &TFormMain::editAdjudicators);
     m_tournamentFolderAction = action("FolderTournament", "&Tournament",
                                       [this] { openFolder(palavrine::FolderTarget::Tournament); });
     m_registrationFolderAction = action("FolderRegistration", "./&Registration data",
@@ -304,7 +306,6 @@ QWidget* TFormMain::createCommandButtons() {
 
     const std::pair<QPushButton*, QString> laterCommands[] = {
         {m_editTeamsButton, QStringLiteral("Edit teams")},
-        {m_editAdjudicatorsButton, QStringLiteral("Edit adjudicators")},
     };
     for (const auto& [button, command] : laterCommands)
         connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
@@ -312,6 +313,7 @@ QWidget* TFormMain::createCommandButtons() {
     connect(m_reassignAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::assignAdjudicators);
     connect(m_printRoundDataButton, &QPushButton::clicked, this, &TFormMain::createRoundSlides);
     connect(m_enterResultsButton, &QPushButton::clicked, this, &TFormMain::enterResults);
+    connect(m_editAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::editAdjudicators);
 
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
@@ -450,7 +452,16 @@ bool TFormMain::runSettingsDialog() {
     return m_runDialog(settings) == QDialog::Accepted;
 }
 
+bool TFormMain::startWritingCommand() {
+    if (palavrine::checkWritableRound(m_tournament, *m_prompter))
+        return true;
+    refreshStatus();
+    return false;
+}
+
 void TFormMain::editSettings() {
+    if (!startWritingCommand())
+        return;
     // Cancel still refreshes: deleting later rounds from the dialog takes effect at once.
     if (runSettingsDialog())
         palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
@@ -458,6 +469,8 @@ void TFormMain::editSettings() {
 }
 
 void TFormMain::enterResults() {
+    if (!startWritingCommand())
+        return;
     // A cancelled window reloads the round, which throws the entries away.
     palavrine::enterResults(m_tournament, *m_prompter, [this] {
         TFormEnterRoundResults results(m_tournament, *m_prompter, this);
@@ -468,6 +481,8 @@ void TFormMain::enterResults() {
 }
 
 void TFormMain::createOrEditRound() {
+    if (!startWritingCommand())
+        return;
     m_random.Seed(palavrine::clockSeed());
     m_roundCreation->setPrompter(*m_prompter);
     m_roundCreation->setDialogRunner(m_runDialog);
@@ -496,6 +511,8 @@ void TFormMain::createOrEditRound() {
 }
 
 void TFormMain::assignAdjudicators() {
+    if (!startWritingCommand())
+        return;
     m_roundCreation->setPrompter(*m_prompter);
     TFormNextDebates& editor = m_roundCreation->drawEditor();
     auto progress = std::make_unique<ProgressWindow>(this);
@@ -508,10 +525,22 @@ void TFormMain::assignAdjudicators() {
 }
 
 void TFormMain::createRoundSlides() {
+    if (!startWritingCommand())
+        return;
     auto progress = std::make_unique<ProgressWindow>(this);
     ProgressPrompter prompter(*m_prompter, progress);
     palavrine::makeRoundSlides(m_tournament, prompter, prompter.reporter());
     progress.reset();
+    refreshStatus();
+}
+
+void TFormMain::editAdjudicators() {
+    if (!startWritingCommand())
+        return;
+    palavrine::editAdjudicators(m_tournament, *m_prompter, [this] {
+        TFormAdjudicators editor(m_tournament, *m_prompter, this);
+        return m_runDialog(editor) == QDialog::Accepted;
+    });
     refreshStatus();
 }
 
@@ -522,6 +551,8 @@ void TFormMain::chooseRound() {
 }
 
 void TFormMain::createBranch() {
+    if (!startWritingCommand())
+        return;
     TFormNewBranch newBranch(m_tournament, *m_prompter, this);
     m_runDialog(newBranch);
     refreshStatus();

@@ -67,6 +67,7 @@ class TFormMain : public QMainWindow {
     void assignAdjudicators();
     void createRoundSlides();
     void enterResults();
+    void editAdjudicators();
     void createBranch();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();
@@ -90,6 +91,9 @@ class TFormMain : public QMainWindow {
     void tellNotAvailableYet(const QString& command);
     // The settings dialog on the tournament; true when it was confirmed.
     bool runSettingsDialog();
+    // Before a command that writes opens its dialog: whether the tournament may be written (the
+    // refusal told, the window refreshed).
+    bool startWritingCommand();
 
     palavrine::Tournament& m_tournament;
     std::unique_ptr<palavrine::Prompter> m_ownPrompter;

@@ -36,6 +36,9 @@ int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string
 // the prompter); returns kExitFailure.
 int printRefusal(const CommandOutcome& outcome, CliContext& context, const std::string& command);
 
+// The whole text of FILE, or of `in` when FILE is "-"; false when it cannot be read.
+bool readInputText(const std::string& file, std::istream& in, std::string& text);
+
 // The commands, in the order the program's help lists them.
 const std::vector<CliCommand>& cliCommands();
 
@@ -43,6 +46,7 @@ CliCommand newCommand();
 CliCommand statusCommand();
 CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
+CliCommand adjudicatorsCommand();
 CliCommand resultsCommand();
 CliCommand allocateCommand();
 CliCommand drawCommand();
@@ -60,5 +64,6 @@ CliCommand selectRoundCommand();
 CliCommand breakCommand();
 CliCommand venuesCommand();
 CliCommand serveCommand();
+CliCommand simulateCommand();
 
 } // namespace palavrine::cli

@@ -62,8 +62,10 @@ int runDraw(const ParsedArguments& arguments, CliContext& context) {
         return usageError(syntax, context.err, problem);
 
     Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
-        return kExitFailure;
+    if (const CommandOutcome opened =
+            openTournamentToChange(tournament, arguments.positionals[0], context.prompter);
+        !opened)
+        return printRefusal(opened, context, "draw");
     RoundCreationForm form;
     form.prepare(tournament);
     if (const std::string problem = applyDrawFlags(tournament, flags); !problem.empty())

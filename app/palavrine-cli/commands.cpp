@@ -1,7 +1,10 @@
 #include "cli_command.h"
 
+#include "store/atomic_file.h"
 #include "tabroom/command_outcome.h"
 
+#include <istream>
+#include <iterator>
 #include <ostream>
 
 namespace palavrine::cli {
@@ -12,6 +15,7 @@ const std::vector<CliCommand>& cliCommands() {
         statusCommand(),
         importTeamsCommand(),
         importAdjudicatorsCommand(),
+        adjudicatorsCommand(),
         drawCommand(),
         allocateCommand(),
         showDrawCommand(),
@@ -29,8 +33,16 @@ const std::vector<CliCommand>& cliCommands() {
         breakCommand(),
         venuesCommand(),
         serveCommand(),
+        simulateCommand(),
     };
     return commands;
+}
+
+bool readInputText(const std::string& file, std::istream& in, std::string& text) {
+    if (file != "-")
+        return readWholeFile(file, text);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 
 int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string& reason) {

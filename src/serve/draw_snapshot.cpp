@@ -3,11 +3,10 @@
 #include "adjudication/panel_moves.h"
 #include "model/prompter.h"
 #include "model/tournament.h"
+#include "store/atomic_file.h"
 #include "store/codepage.h"
-#include "store/settings_file.h"
-#include "tabroom/round_loading.h"
-
-#include <filesystem>
+#include "store/journaled_change.h"
+#include "tabroom/lifecycle.h"
 
 namespace palavrine {
 
@@ -33,7 +32,10 @@ DrawSnapshot snapshotOf(const Tournament& tournament) {
     for (std::size_t p = 0; p < kPositions; ++p)
         snapshot.positions[p] = utf8FromAnsi(tournament.positionNames[p].view());
     snapshot.drawn = tournament.isDrawn();
-    if (!snapshot.drawn)
+    // A debates file that ends inside a debate still reads, but leaves the draw marked as not loaded,
+    // which the main window reports as a problem: half a draw is not shown.
+    snapshot.readWhole = tournament.unreadFile.empty() && (!snapshot.drawn || tournament.debatesLoaded);
+    if (!snapshot.drawn || !snapshot.readWhole)
         return snapshot;
     for (int index = 0; index < tournament.debateCount(); ++index) {
         const Debate& debate = tournament.debates[static_cast<std::size_t>(index)];
@@ -51,16 +53,15 @@ DrawSnapshot snapshotOf(const Tournament& tournament) {
     return snapshot;
 }
 
-bool readDrawSnapshot(const std::string& settingsPath, DrawSnapshot& snapshot, bool& readWhole) {
+bool readDrawSnapshot(const std::string& settingsPath, DrawSnapshot& snapshot) {
     Tournament tournament;
-    std::error_code error;
-    std::string folder = std::filesystem::absolute(settingsPath, error).parent_path().string();
-    tournament.folder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    resetTournament(tournament);
-    if (!readSettings(tournament, settingsPath))
-        return false;
     SilentPrompter silent;
-    readWhole = loadRoundFiles(tournament, tournament.roundsDone, tournament.branch.str(), silent);
+    if (!openTournament(tournament, settingsPath, silent, OpenFor::Watching))
+        return false;
+    // A change with a journal is putting its files in place (or was cut short and waits for the writer):
+    // what was read may be half old, half new.
+    if (tournament.unreadFile.empty() && pathExists(tournament.resolve(kJournalFile)))
+        tournament.unreadFile = kJournalFile;
     snapshot = snapshotOf(tournament);
     return true;
 }

@@ -30,15 +30,15 @@ struct DrawSnapshot {
     std::string motion;
     std::array<std::string, 4> positions; // the names of the four positions
     bool drawn = false;
+    bool readWhole = true; // false: the round's files could not all be read, and no debate is shown
     std::vector<ServedDebate> debates;
 };
 
 DrawSnapshot snapshotOf(const Tournament& tournament);
 
-// Reads the settings file and the current round as opening the tournament would, but asks nothing and
-// writes nothing: no layout upgrade, no settled break parameters. `readWhole` is false when the round's
-// files could not all be read (what was read is still in the snapshot); the result is false when the
-// settings file itself could not be read.
-bool readDrawSnapshot(const std::string& settingsPath, DrawSnapshot& snapshot, bool& readWhole);
+// Reads the settings file and the current round as a reader that never writes and never takes the
+// writer's lock. False when the settings file could not be read. A round that did not read whole (a file
+// damaged, or a change still putting its files in place) keeps no debates: `readWhole` says so.
+bool readDrawSnapshot(const std::string& settingsPath, DrawSnapshot& snapshot);
 
 } // namespace palavrine

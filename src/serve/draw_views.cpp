@@ -108,7 +108,15 @@ std::string debateBlock(const DrawSnapshot& snapshot, const ServedDebate& debate
     return block + "</li>\n";
 }
 
+// A round that did not read whole shows none of its debates rather than some of them.
+std::string unreadNote(const DrawSnapshot& snapshot) {
+    return "<p class=\"note\">Round " + std::to_string(snapshot.round) +
+           " cannot be read completely just now, so its draw is not shown. Try again in a minute.</p>\n";
+}
+
 std::string notDrawnNote(const DrawSnapshot& snapshot) {
+    if (!snapshot.readWhole)
+        return unreadNote(snapshot);
     return "<p class=\"note\">The draw for round " + std::to_string(snapshot.round) +
            " is not out yet.</p>\n";
 }
@@ -159,7 +167,7 @@ std::string drawPageHtml(const DrawSnapshot& snapshot, bool showMotion, std::str
     if (showMotion && snapshot.drawn && !snapshot.motion.empty())
         page += "<p class=\"motion\">Motion: " + HtmlEscape(snapshot.motion) + "</p>";
     page += "</header>\n";
-    if (!snapshot.drawn)
+    if (!snapshot.drawn || !snapshot.readWhole)
         return page + notDrawnNote(snapshot) + "</body></html>\n";
 
     page += "<form action=\"/draw\" method=\"get\" role=\"search\"><label for=\"q\">Find a team, speaker or "
@@ -194,6 +202,8 @@ std::string projectorPageHtml(const DrawSnapshot& snapshot, bool showMotion, int
         html +=
             "<span class=\"page\">Page " + std::to_string(page) + " of " + std::to_string(pages) + "</span>";
     html += "</header>\n";
+    if (!snapshot.readWhole)
+        return html + "<p class=\"note\">The draw cannot be read just now.</p>\n</body></html>\n";
     if (!snapshot.drawn)
         return html + "<p class=\"note\">The draw is not out yet.</p>\n</body></html>\n";
     if (showMotion && !snapshot.motion.empty())
@@ -234,7 +244,8 @@ std::string drawJson(const DrawSnapshot& snapshot, bool showMotion) {
         ",\"positions\":[";
     for (std::size_t p = 0; p < snapshot.positions.size(); ++p)
         json += (p ? "," : "") + jsonString(snapshot.positions[p]);
-    json += std::string("],\"drawn\":") + (snapshot.drawn ? "true" : "false") + ",\"debates\":[";
+    json += std::string("],\"drawn\":") + (snapshot.drawn ? "true" : "false") +
+            ",\"readWhole\":" + (snapshot.readWhole ? "true" : "false") + ",\"debates\":[";
     for (std::size_t d = 0; d < snapshot.debates.size(); ++d) {
         const ServedDebate& debate = snapshot.debates[d];
         json += std::string(d ? "," : "") + "\n{\"venue\":" + jsonString(debate.venue) + ",\"teams\":[";
@@ -258,18 +269,19 @@ std::string drawJson(const DrawSnapshot& snapshot, bool showMotion) {
     return json + "]}\n";
 }
 
-std::string startPageHtml(const DrawSnapshot& snapshot, const std::vector<PublishedFolder>& folders,
-                          bool readWhole) {
+std::string startPageHtml(const DrawSnapshot& snapshot, const std::vector<PublishedFolder>& folders) {
     std::string page =
         head(snapshot.tournament, "body{font:17px/1.5 system-ui,sans-serif;margin:0 auto;max-width:46em;"
                                   "padding:8px 16px;color:#1b1f24}h1{font-size:1.4em}h2{font-size:1.1em;"
                                   "margin:1.2em 0 .3em}ul{padding-left:1.2em}.note{color:#4a5361}");
     page += "<body>\n<h1>" + HtmlEscape(snapshot.tournament) + "</h1>\n<p>" +
-            HtmlEscape(roundTitle(snapshot)) + (snapshot.drawn ? " is drawn." : " is not drawn yet.") +
+            HtmlEscape(roundTitle(snapshot)) +
+            (!snapshot.readWhole ? ""
+             : snapshot.drawn    ? " is drawn."
+                                 : " is not drawn yet.") +
             "</p>\n";
-    if (!readWhole)
-        page += "<p class=\"note\">The current round could not be read completely; what could be read is "
-                "shown.</p>\n";
+    if (!snapshot.readWhole)
+        page += unreadNote(snapshot);
     page += "<ul><li><a href=\"/draw\">The draw, for phones</a></li>"
             "<li><a href=\"/projector\">The draw, for a projector</a></li>"
             "<li><a href=\"/draw.json\">The draw as JSON</a></li></ul>\n<h2>Published pages</h2>\n";

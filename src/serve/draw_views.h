@@ -32,8 +32,7 @@ std::string projectorPageHtml(const DrawSnapshot& snapshot, bool showMotion, int
 
 std::string drawJson(const DrawSnapshot& snapshot, bool showMotion);
 
-std::string startPageHtml(const DrawSnapshot& snapshot, const std::vector<PublishedFolder>& folders,
-                          bool readWhole);
+std::string startPageHtml(const DrawSnapshot& snapshot, const std::vector<PublishedFolder>& folders);
 
 // A short page for an error status ("404 Not Found" and a sentence).
 std::string statusPageHtml(int status, std::string_view title, std::string_view text);

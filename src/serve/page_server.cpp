@@ -140,8 +140,7 @@ void PageServer::Impl::respond(const httplib::Request& request, httplib::Respons
     if (path == "/" || path == "/pages" || path == "/pages/") {
         response.set_header("Content-Security-Policy", viewPolicy);
         answer(response, 200,
-               startPageHtml(round->snapshot, publishedFolders(folderOf(served->settingsPath()), rules),
-                             round->readWhole),
+               startPageHtml(round->snapshot, publishedFolders(folderOf(served->settingsPath()), rules)),
                html);
     } else if (path == "/draw") {
         response.set_header("Content-Security-Policy", viewPolicy);

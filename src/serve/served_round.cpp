@@ -25,7 +25,7 @@ FileStamp stampOf(const std::string& name, const struct stat& status) {
 
 std::shared_ptr<const ServedRound> readServedRound(const std::string& settingsPath) {
     auto round = std::make_shared<ServedRound>();
-    round->settingsRead = readDrawSnapshot(settingsPath, round->snapshot, round->readWhole);
+    round->settingsRead = readDrawSnapshot(settingsPath, round->snapshot);
     if (round->settingsRead)
         for (int withMotion = 0; withMotion < 2; ++withMotion) {
             round->drawPage[withMotion] = drawPageHtml(round->snapshot, withMotion == 1, {});
@@ -85,7 +85,7 @@ std::shared_ptr<const ServedRound> ServedRoundCache::current() {
     }
     // The files kept changing under every read: show the last read only when it is whole (else keep the
     // last good round), and read again on the next request.
-    if (!round_ || (round->settingsRead && round->readWhole))
+    if (!round_ || (round->settingsRead && round->snapshot.readWhole))
         round_ = std::move(round);
     stamps_.clear();
     return round_;

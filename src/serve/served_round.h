@@ -14,7 +14,6 @@ namespace palavrine {
 // The current round as the views show it, with the pages that do not depend on the request made once.
 struct ServedRound {
     bool settingsRead = false; // false: no tournament could be read at all
-    bool readWhole = false;
     DrawSnapshot snapshot;
     // [0] without the motion, [1] with it; each also compressed once, not for every phone.
     std::string drawPage[2];

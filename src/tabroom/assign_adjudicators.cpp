@@ -10,12 +10,15 @@
 #include "tabroom/round_documents.h"
 #include "tabroom/round_loading.h"
 #include "tabroom/save_round.h"
+#include "tabroom/writable_round.h"
 
 namespace palavrine {
 
 AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
                                  const AllocationProgress& progress, RandomSource& random,
                                  const std::function<bool()>& drawEditor, RepublishReport* pages) {
+    if (!ensureWritableRound(tournament, prompter))
+        return AssignOutcome::NotSaved;
     allocateAdjudicators(tournament, !tournament.drawOptions.avoidLocalAdjudication, progress, random);
     if (tournament.drawOptions.seatSpecialNeeds)
         seatSpecialNeedsInVenues(tournament);

@@ -14,7 +14,8 @@ class Prompter;
 enum class AssignOutcome {
     Saved,     // the round was saved; its debates page was written
     Cancelled, // the editor was cancelled; the round was loaded again from its files
-    NotSaved,  // without an editor: a write of the round was cancelled
+    NotSaved,  // refused (told) as the round may not be written, or without an editor: a write of the
+               // round was cancelled
 };
 
 // "Assign adjudicators" on the drawn round: allocates every panel afresh (reporting to `progress`,

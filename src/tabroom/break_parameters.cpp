@@ -15,7 +15,9 @@ namespace palavrine {
 namespace {
 
 // Runs for a new value or to bring a missing estimate back; the settings file is rewritten only when
-// the value really changed, and only while a tournament is open (there is no file otherwise).
+// the value really changed, and only while a tournament is open (there is no file otherwise). A
+// tournament read while another process was its writer, or whose round did not read whole, keeps
+// the value in memory only (false).
 bool changeBreakParameter(Tournament& tournament, int32_t Tournament::*field, int value) {
     const bool changed = tournament.*field != value;
     if (!changed && tournament.breakpointEstimate != -1)
@@ -24,6 +26,8 @@ bool changeBreakParameter(Tournament& tournament, int32_t Tournament::*field, in
     updateBreakEstimate(tournament);
     if (!changed || tournament.fileName.empty())
         return true;
+    if ((tournament.readWithoutLock && !tournament.writerLock) || !tournament.unreadFile.empty())
+        return false;
     return writeSettings(tournament);
 }
 

@@ -16,8 +16,7 @@ namespace palavrine {
 
 CommandOutcome roundDocumentsCommand(Tournament& tournament, const std::string& path, Prompter& prompter,
                                      std::vector<std::string>& written) {
-    // Writer guard: taken here, before the tournament is read.
-    if (CommandOutcome opened = openDrawnRound(tournament, path, prompter, false); !opened)
+    if (CommandOutcome opened = openDrawnRound(tournament, path, prompter, true); !opened)
         return opened;
     if (!publishRoundDocuments(tournament, prompter))
         return CommandOutcome::refused();
@@ -29,8 +28,7 @@ CommandOutcome roundDocumentsCommand(Tournament& tournament, const std::string& 
 
 CommandOutcome roundSlidesCommand(Tournament& tournament, const std::string& path, Prompter& prompter,
                                   std::string& written) {
-    // Writer guard: taken here, before the tournament is read.
-    if (CommandOutcome opened = openDrawnRound(tournament, path, prompter, false); !opened)
+    if (CommandOutcome opened = openDrawnRound(tournament, path, prompter, true); !opened)
         return opened;
     if (!makeRoundSlides(tournament, prompter, {}))
         return CommandOutcome::refused();
@@ -40,10 +38,9 @@ CommandOutcome roundSlidesCommand(Tournament& tournament, const std::string& pat
 
 CommandOutcome teamHistoryCommand(Tournament& tournament, const std::string& path, const std::string& team,
                                   Prompter& prompter, std::string& report) {
-    // Writer guard: taken here, before the tournament is read (the history puts the round aside in
-    // files of its own while it walks the branch).
-    if (!openTournament(tournament, path, prompter))
-        return CommandOutcome::refused();
+    // A writer: the history puts the round aside in files of its own while it walks the branch.
+    if (CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+        return opened;
     std::string reason;
     const int index = findTeamNamed(tournament, team, reason);
     if (index < 0)

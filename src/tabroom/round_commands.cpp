@@ -19,6 +19,7 @@
 #include "tabroom/round_creation_form.h"
 #include "tabroom/round_documents.h"
 #include "tabroom/save_round.h"
+#include "tabroom/writable_round.h"
 
 namespace palavrine {
 
@@ -43,19 +44,31 @@ std::string roundOfBranch(const Tournament& tournament) {
 std::vector<std::string> republishProblems(const RepublishReport& pages) {
     std::vector<std::string> problems;
     if (!pages.roundsRead)
-        problems.push_back(
-            "the round pages could not be rebuilt: " +
-            (pages.unreadFile.empty() ? std::string("a round of the branch") : "'" + pages.unreadFile + "'") +
-            " could not be read");
+        problems.push_back("the round pages could not be rebuilt: " +
+                           (!pages.folderProblem.empty() ? pages.folderProblem
+                            : pages.unreadFile.empty()
+                                ? std::string("a round of the branch could not be read")
+                                : "'" + pages.unreadFile + "' could not be read"));
     for (const std::string& page : pages.unwrittenPages)
         problems.push_back("could not write '" + page + "'");
     return problems;
 }
 
+CommandOutcome openTournamentToChange(Tournament& tournament, const std::string& path, Prompter& prompter) {
+    std::string refusal;
+    if (!openTournament(tournament, path, prompter, OpenFor::Changing, &refusal))
+        return CommandOutcome::refused(refusal);
+    return requireWritableRound(tournament);
+}
+
 CommandOutcome openDrawnRound(Tournament& tournament, const std::string& path, Prompter& prompter,
                               bool toChange) {
-    if (!openTournament(tournament, path, prompter))
+    if (toChange) {
+        if (const CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+            return opened;
+    } else if (!openTournament(tournament, path, prompter, OpenFor::Reading)) {
         return CommandOutcome::refused();
+    }
     if (!tournament.isDrawn())
         return CommandOutcome::refused(roundOfBranch(tournament) + " has not been drawn");
     if (toChange && !(tournament.teamsLoaded && tournament.adjudicatorsLoaded && tournament.venuesLoaded &&
@@ -74,6 +87,8 @@ uint32_t seedRandom(RandomSource& random, const std::optional<uint32_t>& seed) {
 CommandOutcome drawAndSaveRound(Tournament& tournament, const RoundCreationForm& form,
                                 const std::string& motion, RandomSource& random, Prompter& prompter,
                                 RepublishReport& pages) {
+    if (const CommandOutcome writable = requireWritableRound(tournament); !writable)
+        return writable;
     if (!form.createDraw(tournament, random, prompter))
         return CommandOutcome::refused("nothing was drawn");
     if (!saveDrawnRound(tournament, motion, prompter))
@@ -91,8 +106,8 @@ CommandOutcome saveChangedRound(Tournament& tournament, Prompter& prompter, Repu
 }
 
 CommandOutcome openRoundForResults(Tournament& tournament, const std::string& path, Prompter& prompter) {
-    if (!openTournament(tournament, path, prompter))
-        return CommandOutcome::refused();
+    if (const CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+        return opened;
     if (!tournament.isDrawn())
         return CommandOutcome::refused("round " + std::to_string(tournament.roundsDone + 1) +
                                        " has not been drawn yet");
@@ -114,6 +129,8 @@ CommandOutcome enterRandomResults(Tournament& tournament, RandomSource& random, 
 }
 
 CommandOutcome publishAllPages(Tournament& tournament, Prompter& prompter, RepublishReport& pages) {
+    if (const CommandOutcome writable = requireWritableRound(tournament); !writable)
+        return writable;
     countLaterRounds(tournament, prompter, &pages);
     const bool registered = publishRegistrationPages(tournament, prompter, false);
     return pages.complete() && registered ? CommandOutcome::success() : CommandOutcome::refused();
@@ -133,6 +150,8 @@ CommandOutcome tabText(Tournament& tournament, TabKind kind, Prompter& prompter,
 CommandOutcome importRegistration(Tournament& tournament, ImportKind kind, const std::string& text,
                                   const std::string& source, Prompter& prompter, Prompter& review,
                                   ImportComparison& comparison) {
+    if (const CommandOutcome writable = requireWritableRound(tournament); !writable)
+        return writable;
     const bool teams = kind == ImportKind::Teams;
     Tournament imported;
     const bool read = teams ? importTeamText(tournament, imported, text, prompter)

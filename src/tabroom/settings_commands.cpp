@@ -18,12 +18,6 @@ namespace palavrine {
 
 namespace {
 
-// A round that did not read whole is never written back.
-CommandOutcome refusedAsUnread(const Tournament& tournament) {
-    return CommandOutcome::refused(roundOfBranch(tournament) +
-                                   " could not be read completely; nothing was changed");
-}
-
 CommandOutcome keepPosition(Tournament& tournament, Prompter& prompter) {
     return writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); })
                ? CommandOutcome::success()
@@ -82,11 +76,8 @@ std::string changeVenueList(SettingsForm& form, const VenueChanges& changes) {
 
 CommandOutcome startBranchAndStay(Tournament& tournament, const std::string& path, const std::string& name,
                                   Prompter& prompter) {
-    // Writer guard: taken here, before the tournament is read.
-    if (!openTournament(tournament, path, prompter))
-        return CommandOutcome::refused();
-    if (!roundReadCompletely(tournament))
-        return refusedAsUnread(tournament);
+    if (CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+        return opened;
     if (!startBranch(tournament, ansiFromUtf8(name), prompter))
         return CommandOutcome::refused();
     return keepPosition(tournament, prompter);
@@ -94,9 +85,10 @@ CommandOutcome startBranchAndStay(Tournament& tournament, const std::string& pat
 
 CommandOutcome selectRoundAndStay(Tournament& tournament, const std::string& path, int rounds,
                                   const std::string& branch, Prompter& prompter) {
-    // Writer guard: taken here, before the tournament is read.
-    if (!openTournament(tournament, path, prompter))
-        return CommandOutcome::refused();
+    // Only the writer's lock: moving away from a round that did not read whole must stay possible.
+    std::string refusal;
+    if (!openTournament(tournament, path, prompter, OpenFor::Changing, &refusal))
+        return CommandOutcome::refused(refusal);
     const std::vector<int> offered = availableRounds(tournament);
     if (offered.empty())
         return CommandOutcome::refused("the tournament has no round files");
@@ -117,9 +109,8 @@ CommandOutcome selectRoundAndStay(Tournament& tournament, const std::string& pat
 CommandOutcome setBreakParameters(Tournament& tournament, const std::string& path,
                                   std::optional<int> breakRounds, std::optional<int> breakSize,
                                   Prompter& prompter) {
-    // Writer guard: taken here, before the tournament is read.
-    if (!openTournament(tournament, path, prompter))
-        return CommandOutcome::refused();
+    if (CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+        return opened;
     if (breakRounds)
         if (std::string problem = breakRoundsProblem(tournament, *breakRounds); !problem.empty())
             return CommandOutcome::refused(problem);
@@ -133,13 +124,10 @@ CommandOutcome setBreakParameters(Tournament& tournament, const std::string& pat
 
 CommandOutcome changeVenues(Tournament& tournament, const std::string& path, const VenueChanges& changes,
                             Prompter& prompter) {
-    // Writer guard: taken here, before the tournament is read.
-    if (!openTournament(tournament, path, prompter))
-        return CommandOutcome::refused();
+    if (CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+        return opened;
     if (!changes.any())
         return CommandOutcome::success();
-    if (!roundReadCompletely(tournament))
-        return refusedAsUnread(tournament);
     SettingsForm form(tournament);
     if (std::string problem = changeVenueList(form, changes); !problem.empty())
         return CommandOutcome::refused(problem);

@@ -16,6 +16,7 @@ namespace {
 DrawSnapshot drawnSnapshot(int debates) {
     Tournament tournament;
     test::drawRound(tournament, debates);
+    tournament.debatesLoaded = true; // as a read of the whole debates file leaves it
     return snapshotOf(tournament);
 }
 
@@ -44,6 +45,7 @@ TEST(DrawSnapshot, CopiesTheDrawWithTheChairFirst) {
 TEST(DrawViews, ShowTheMotionOnlyWhenAskedAndEscapeEveryName) {
     Tournament tournament;
     test::drawRound(tournament, 12);
+    tournament.debatesLoaded = true;
     tournament.team(0).name.assignUtf8("<script>alert('x')</script> & \"Co\"");
     tournament.motion = "This House would <b>";
     const DrawSnapshot snapshot = snapshotOf(tournament);
@@ -137,16 +139,37 @@ TEST(DrawViews, ProjectorPagesTurnAndWrapAround) {
     }
 }
 
-TEST(DrawViews, RoundWithoutDrawSaysSo) {
-    Tournament tournament;
-    tournament.name = "Spring Open";
-    tournament.roundsDone = 2;
-    const DrawSnapshot snapshot = snapshotOf(tournament);
-    EXPECT_NE(drawPageHtml(snapshot, true, {}).find("The draw for round 3 is not out yet."),
-              std::string::npos);
-    EXPECT_NE(projectorPageHtml(snapshot, true, 1, 10, 15).find("The draw is not out yet."),
-              std::string::npos);
-    EXPECT_NE(drawJson(snapshot, true).find("\"drawn\":false,\"debates\":[]"), std::string::npos);
+// Neither a round not drawn yet nor one that did not read whole shows a debate, and each says why.
+TEST(DrawViews, RoundWithoutAWholeDrawSaysSo) {
+    Tournament notDrawn;
+    notDrawn.name = "Spring Open";
+    notDrawn.roundsDone = 2;
+    Tournament unread;
+    test::drawRound(unread, 6);
+    unread.unreadFile = "Data/debates1-main.xml";
+    const struct {
+        Tournament& tournament;
+        const char* phone;
+        const char* projector;
+        const char* json;
+    } cases[] = {
+        {notDrawn, "The draw for round 3 is not out yet.", "The draw is not out yet.",
+         "\"drawn\":false,\"readWhole\":true,\"debates\":[]"},
+        {unread, "cannot be read completely just now, so its draw is not shown.",
+         "The draw cannot be read just now.", "\"drawn\":true,\"readWhole\":false,\"debates\":[]"},
+    };
+    for (const auto& c : cases) {
+        const DrawSnapshot snapshot = snapshotOf(c.tournament);
+        EXPECT_TRUE(snapshot.debates.empty());
+        const std::string phone = drawPageHtml(snapshot, true, {});
+        EXPECT_NE(phone.find(c.phone), std::string::npos) << phone;
+        EXPECT_EQ(phone.find("<li"), std::string::npos);
+        EXPECT_NE(projectorPageHtml(snapshot, true, 1, 10, 15).find(c.projector), std::string::npos);
+        EXPECT_NE(drawJson(snapshot, true).find(c.json), std::string::npos) << drawJson(snapshot, true);
+        EXPECT_NE(
+            startPageHtml(snapshot, {}).find(c.tournament.unreadFile.empty() ? "not drawn yet" : c.phone),
+            std::string::npos);
+    }
 }
 
 TEST(WebText, JsonStringsAlwaysParse) {

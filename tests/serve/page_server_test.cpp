@@ -2,6 +2,9 @@
 #include "serve/page_server.h"
 
 #include "model/tournament.h"
+#include "store/atomic_file.h"
+#include "store/file_steps.h"
+#include "store/journaled_change.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 #include "tabroom/advance_round.h"
@@ -258,6 +261,57 @@ TEST(PageServer, ViewsFollowANewDrawAndTheMotionSetting) {
     const std::string swapped = json();
     EXPECT_NE(swapped, first);
     EXPECT_LT(swapped.find("\"venue\":\"Room B\""), swapped.find("\"venue\":\"Room A\""));
+}
+
+// A damaged round file shows no debate, and says so.
+TEST(PageServer, ShowsARoundThatDidNotReadWholeAsSuch) {
+    const struct {
+        const char* file;
+        std::size_t keep; // bytes of the file kept, as a write cut short would leave it
+    } cases[] = {
+        {"Data/teams4-main.xml", 700}, {"Data/debates4-main.dat", 2}, {"Data/debates4-main.dat", 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ServedFixture fixture;
+        fixture.folder.write(c.file, fixture.folder.read(c.file).substr(0, c.keep));
+        PageServer server;
+        ASSERT_TRUE(server.start(optionsFor(fixture, true)));
+        const std::string json = rawRequest(server.port(), "GET", "/draw.json").body;
+        EXPECT_NE(json.find("\"readWhole\":false,\"debates\":[]"), std::string::npos) << json;
+        EXPECT_NE(rawRequest(server.port(), "GET", "/draw").body.find("cannot be read completely"),
+                  std::string::npos);
+    }
+}
+
+// The desktop holds the writer's lock and serves in the same process. A change of its own cut short
+// between renames leaves a journal: the server shows the round as not read whole, and neither finishes
+// nor clears away the change, which belongs to the writer.
+TEST(PageServer, NeverTakesTheWritersChangeInHand) {
+    ServedFixture fixture;
+    Tournament writer;
+    test::ScriptedPrompter prompter;
+    ASSERT_TRUE(openTournament(writer, fixture.settings, prompter));
+    ASSERT_TRUE(writer.writerLock);
+    JournaledChange change(writer.folder);
+    for (const char* file : {"Data/debates4-main.dat", "Data/venues4-main.dat"})
+        ASSERT_TRUE(writeFileAtomically(fixture.folder.file(file), fixture.folder.read(file)));
+    int renames = 0;
+    setFileStepHook([&](FileStep step, const std::string&) {
+        return step == FileStep::Rename && ++renames == 3 ? EIO : 0;
+    });
+    ASSERT_EQ(change.commit(), JournaledChange::Outcome::Unfinished);
+    setFileStepHook(nullptr);
+    const auto before = folderPrint(fixture.folder.path());
+
+    PageServer server;
+    ASSERT_TRUE(server.start(optionsFor(fixture)));
+    EXPECT_NE(rawRequest(server.port(), "GET", "/draw.json").body.find("\"readWhole\":false"),
+              std::string::npos);
+    EXPECT_EQ(folderPrint(fixture.folder.path()), before);
+
+    ASSERT_TRUE(change.finish());
+    EXPECT_NE(rawRequest(server.port(), "GET", "/draw.json").body.find("\"readWhole\":true"),
+              std::string::npos);
 }
 
 TEST(PageServer, StopsUnderLoadAndKeepsItsPortToItself) {

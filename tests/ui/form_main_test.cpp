@@ -115,6 +115,7 @@ class FormMainTest : public QObject {
     void breakSizeBeyondTheTeamsShowsNotAvailable();
     void breakRoundsCannotGoBelowCompletedRounds();
     void damagedDebatesAreReportedOnRefresh();
+    void aDamagedRoundRefusesEveryWritingCommandBeforeItsDialog();
     void venuesAndSettingsSavesTheConfirmedDialog();
     void selectOtherRoundMovesToTheChosenRound();
     void createNewBranchMovesToTheNewBranch();
@@ -351,6 +352,33 @@ void FormMainTest::damagedDebatesAreReportedOnRefresh() {
     QCOMPARE(main.prompter.messages.front().title, std::string("Palavrine Alert"));
 }
 
+void FormMainTest::aDamagedRoundRefusesEveryWritingCommandBeforeItsDialog() {
+    TempFolder folder;
+    MainWindowHarness main;
+    folder.copyFixture("three-rounds");
+    folder.write("Data/adjudicators4-main.xml", "garbage");
+    main.chooser.openPath = QString::fromStdString(folder.file(kFixtureSettings));
+    QVERIFY(main.trigger("FileOpen"));
+    const auto before = folder.contents();
+    int dialogs = 0;
+    main.onDialog = [&dialogs](QDialog&) { return ++dialogs, int(QDialog::Accepted); };
+    const std::function<void()> commands[] = {
+        [&] { QTest::mouseClick(main.button("ButtonNewRound"), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main.button("ReassignAdjudicators"), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main.button("ButtonEnterResults"), Qt::LeftButton); },
+        [&] { QVERIFY(main.trigger("EditVenuesSettings")); },
+        [&] { QVERIFY(main.trigger("RoundsNewBranch")); },
+    };
+    for (const auto& command : commands) {
+        main.prompter.messages.clear();
+        command();
+        QCOMPARE(main.prompter.texts().front(),
+                 std::string("Data/adjudicators4-main.xml could not be read; nothing was changed."));
+    }
+    QCOMPARE(dialogs, 0);
+    QVERIFY(folder.contents() == before);
+}
+
 void FormMainTest::venuesAndSettingsSavesTheConfirmedDialog() {
     TempFolder folder;
     MainWindowHarness main;
@@ -439,11 +467,9 @@ void FormMainTest::commandsOfLaterWindowsSayTheyAreNotAvailable() {
     MainWindowHarness main;
     QVERIFY(main.openFixture(folder));
     const std::string before = folder.read("Data/teams4-main.xml");
-    for (const char* name : {"EditTeams", "EditAdjudicators"})
-        QTest::mouseClick(main.button(name), Qt::LeftButton);
+    QTest::mouseClick(main.button("EditTeams"), Qt::LeftButton);
     QVERIFY(main.trigger("EditTeamsEntry"));
-    QVERIFY(main.trigger("EditAdjudicatorsEntry"));
-    QCOMPARE(main.prompter.messages.size(), std::size_t(4));
+    QCOMPARE(main.prompter.messages.size(), std::size_t(2));
     for (const auto& message : main.prompter.messages) {
         QCOMPARE(message.title, std::string("Palavrine Status"));
         QVERIFY(message.text.find("not available") != std::string::npos);
