@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -131,6 +132,10 @@ bool BoundedServer::waitForRequest(int fd) const {
 }
 
 bool BoundedServer::process_and_close_socket(socket_t sock) {
+    // A response goes out as its headers and then its body; without this the body's last segment would
+    // wait for the phone's delayed acknowledgement of the headers, some 40 ms on every kept connection.
+    const int noDelay = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     BoundedStream stream(sock, ioMilliseconds_);
     bool answered = false;
     for (std::size_t served = 0; served < requestsPerConnection_; ++served) {

@@ -186,8 +186,8 @@ TEST(PageServer, AnswersOnlyGetAndHead) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->status, 200);
     EXPECT_TRUE(head->body.empty());
-    // A phone that takes gzip gets the same page compressed; the library here is built without zlib,
-    // so the bytes arrive as sent.
+    // A phone that takes gzip gets the page compressed once for the round; the client is told not to
+    // unpack it, so the bytes arrive as sent.
     client.set_decompress(false);
     const auto plain = client.Get("/draw");
     const auto packed = client.Get("/draw", {{"Accept-Encoding", "gzip, deflate"}});
