@@ -29,7 +29,7 @@ namespace {
 // A hall of phones asks in bursts; a few workers answer from the cached round faster than the network
 // carries it. Connections are kept only briefly so that idle phones do not hold the workers.
 constexpr std::size_t kWorkerThreads = 8;
-constexpr std::size_t kRequestsPerConnection = 20;
+constexpr std::size_t kRequestsPerConnection = 4;
 constexpr int kKeepAliveSeconds = 2;
 constexpr int kReadWriteSeconds = 5;
 // The request line and headers of a browser take a kilobyte or two.
