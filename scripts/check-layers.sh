@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Reads every #include line under src/ and names each one that runs against the layers: a layer may
 # use the layers below it and never one above it. Bottom up:
-#   model <- store <- draw <- adjudication <- results <- publish <- registration <- tabroom
+#   model <- store <- draw <- adjudication <- results <- publish <- registration <- tabroom <- serve
 # and no layer uses Qt, ui/ or app/. Exit status 1 when anything is named, 0 otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(model store draw adjudication results publish registration tabroom)
+layers=(model store draw adjudication results publish registration tabroom serve)
 declare -A rank
 for i in "${!layers[@]}"; do
     rank[${layers[$i]}]=$i

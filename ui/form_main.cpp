@@ -13,6 +13,7 @@
 #include "form_round_creation.h"
 #include "form_settings.h"
 #include "logo_label.h"
+#include "page_server_control.h"
 #include "progress_window.h"
 #include "qt_prompter.h"
 
@@ -114,6 +115,7 @@ TFormMain::TFormMain(palavrine::Tournament& tournament, QWidget* parent)
     m_roundCreation->setRandomSource(m_random);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Palavrine"));
+    m_pageServer = new PageServerControl(*this, [this]() -> palavrine::Prompter& { return *m_prompter; });
     createActions();
     createMenus();
 
@@ -176,6 +178,8 @@ void TFormMain::createMenus() {
     file->addAction(m_closeAction);
     file->addSeparator();
     file->addAction(m_exportArchiveAction);
+    file->addAction(m_pageServer->serveAction());
+    file->addAction(m_pageServer->showMotionAction());
     file->addSeparator();
     file->addAction(m_exitAction);
 
@@ -353,6 +357,7 @@ void TFormMain::refreshStatus() {
     m_reassignAdjudicatorsButton->setEnabled(state.assignAdjudicators);
     m_printRoundDataButton->setEnabled(state.roundSlides);
     m_enterResultsButton->setEnabled(state.enterResults);
+    m_pageServer->followTournament(state.open ? m_tournament.fileName : std::string());
 
     if (state.open) {
         {

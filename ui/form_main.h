@@ -11,6 +11,7 @@
 class BreakSizeSpinBox;
 class ExistingDebatesQuestion;
 class FileChooser;
+class PageServerControl;
 class QAction;
 class QDialog;
 class QLabel;
@@ -46,6 +47,8 @@ class TFormMain : public QMainWindow {
     }
     // The round creation dialog, created once and reused.
     TFormRoundCreation& roundCreation() { return *m_roundCreation; }
+    // "Serve pages on the network" and its server.
+    PageServerControl& pageServer() { return *m_pageServer; }
 
   public slots:
     // Shows the tournament as it is now and enables the commands it allows.
@@ -106,6 +109,7 @@ class TFormMain : public QMainWindow {
     // The random source of the draws, allocations and random results made from this window.
     palavrine::RandomSource m_random;
     std::unique_ptr<TFormRoundCreation> m_roundCreation;
+    PageServerControl* m_pageServer = nullptr;
 
     QLabel* m_tournamentName = nullptr;
     QLabel* m_numberOfTeams = nullptr;

@@ -69,6 +69,7 @@ CliCommand breakCommand();
 CliCommand venuesCommand();
 CliCommand exportArchiveCommand();
 CliCommand importArchiveCommand();
+CliCommand serveCommand();
 CliCommand simulateCommand();
 
 } // namespace palavrine::cli

@@ -34,6 +34,7 @@ const std::vector<CliCommand>& cliCommands() {
         venuesCommand(),
         exportArchiveCommand(),
         importArchiveCommand(),
+        serveCommand(),
         simulateCommand(),
     };
     return commands;

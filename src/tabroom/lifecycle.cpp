@@ -146,6 +146,8 @@ bool hasOldLayout(const Tournament& tournament, const std::string& path) {
 // bring an old layout up to date, and only when no writer is at work.
 bool becomeWriter(Tournament& tournament, const std::string& path, Prompter& prompter, OpenFor openFor,
                   std::string* refusal) {
+    if (openFor == OpenFor::Watching)
+        return true;
     if (openFor == OpenFor::Reading) {
         if (hasInterruptedChange(tournament.folder) || hasOldLayout(tournament, path))
             (void)takeWriterLock(tournament);

@@ -31,6 +31,10 @@ enum class OpenFor {
     Reading,
     // A command that writes: refused at once, before anything is read, while another is the writer.
     Changing,
+    // A reader that runs beside a writer, even in the writer's own process (the page server): like
+    // Reading, but it never takes the lock, not even to clear up after a crash, so it never writes and
+    // never touches the files of a change another thread is putting in place.
+    Watching,
 };
 
 // The File menu's commands, with the path the user chose already known. Each returns whether a
