@@ -470,7 +470,8 @@ void TFormMain::editSettings() {
         return;
     // Cancel still refreshes: deleting later rounds from the dialog takes effect at once.
     if (runSettingsDialog())
-        palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
+        // A failed save has been told.
+        (void)palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
     refreshStatus();
 }
 
@@ -502,14 +503,16 @@ void TFormMain::createOrEditRound() {
             editor.prepare();
             made = m_runDialog(editor) == QDialog::Accepted;
             if (!made)
-                palavrine::loadRound(m_tournament, false, *m_prompter);
+                // A round that does not read is told, and stays read-only.
+                (void)palavrine::loadRound(m_tournament, false, *m_prompter);
         }
     }
     if (!made) {
         m_roundCreation->prepare();
         made = m_runDialog(*m_roundCreation) == QDialog::Accepted;
         if (!made)
-            palavrine::loadRound(m_tournament, false, *m_prompter);
+            // A round that does not read is told, and stays read-only.
+            (void)palavrine::loadRound(m_tournament, false, *m_prompter);
     }
     if (made)
         palavrine::publishMadeRound(m_tournament, *m_prompter);

@@ -13,6 +13,7 @@ std::string debatesPageHtml(const Tournament& tournament, int round, int count);
 
 // Writes the page to `path` (relative to the tournament folder). False when no draw is loaded, in
 // which case an existing page is left as it was, or when the file cannot be written.
-bool WriteDebatesPage(const Tournament& tournament, const std::string& path, int round, int count);
+[[nodiscard]] bool WriteDebatesPage(const Tournament& tournament, const std::string& path, int round,
+                                    int count);
 
 } // namespace palavrine

@@ -19,8 +19,8 @@ std::string institutionsPageHtml(const Tournament& tournament);
 
 // `fileName` is relative to the tournament folder. False when the "Registration" folder cannot be
 // created or the page cannot be written.
-bool WriteTeamsOverview(const Tournament& tournament, const std::string& fileName);
-bool WriteAdjudicatorsOverview(const Tournament& tournament, const std::string& fileName);
-bool WriteInstitutionsPage(const Tournament& tournament, const std::string& fileName);
+[[nodiscard]] bool WriteTeamsOverview(const Tournament& tournament, const std::string& fileName);
+[[nodiscard]] bool WriteAdjudicatorsOverview(const Tournament& tournament, const std::string& fileName);
+[[nodiscard]] bool WriteInstitutionsPage(const Tournament& tournament, const std::string& fileName);
 
 } // namespace palavrine

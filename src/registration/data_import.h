@@ -24,10 +24,10 @@ inline constexpr const char* kImportNotAllowedText =
 // Resets `imported`, converts `text` (ANSI code page) and reads it into `imported`. Refused with a
 // message while an import is not allowed and when the text holds more records than a tournament can;
 // the open tournament is never changed. False also when the temporary file cannot be written or read.
-bool importTeamText(const Tournament& tournament, Tournament& imported, std::string_view text,
-                    Prompter& prompter);
-bool importAdjudicatorText(const Tournament& tournament, Tournament& imported, std::string_view text,
-                           Prompter& prompter);
+[[nodiscard]] bool importTeamText(const Tournament& tournament, Tournament& imported, std::string_view text,
+                                  Prompter& prompter);
+[[nodiscard]] bool importAdjudicatorText(const Tournament& tournament, Tournament& imported,
+                                         std::string_view text, Prompter& prompter);
 
 enum class ImportWrite {
     Refused, // an import is not allowed (reported); nothing written

@@ -163,7 +163,7 @@ bool gatherRound(Tournament& tournament, TabData& data, int round, bool publish,
     if (!readTeams(tournament, tournament.resolve(teams), prompter))
         return failWith(failedFile, teams);
     // A missing venues file only leaves debates without venues; the tabs do not need them.
-    readVenues(tournament, tournament.resolve(venuesPath(round, branch)));
+    (void)readVenues(tournament, tournament.resolve(venuesPath(round, branch)));
     tournament.resetRound(false);
 
     const std::string debates = debatesPath(round, branch);
@@ -172,7 +172,7 @@ bool gatherRound(Tournament& tournament, TabData& data, int round, bool publish,
             return failWith(failedFile, debates);
     } else if (publish) {
         // The current round may not be drawn yet.
-        readDebates(tournament, tournament.resolve(debates));
+        (void)readDebates(tournament, tournament.resolve(debates));
     }
     if (!everyDrawnTeamIsListed(tournament, data))
         return failWith(failedFile, debates);
@@ -270,7 +270,8 @@ bool ComputeTabs(Tournament& tournament, bool publish, Prompter& prompter, std::
     const std::string teams = teamsPath(current, currentBranch);
     if (!readTeams(tournament, tournament.resolve(teams), prompter))
         return failWith(failedFile, teams);
-    readVenues(tournament, tournament.resolve(venuesPath(current, currentBranch)));
+    // As above: the venues are not needed for the tabs.
+    (void)readVenues(tournament, tournament.resolve(venuesPath(current, currentBranch)));
     tournament.meetings.clear();
 
     if (!publish) {

@@ -7,10 +7,10 @@ namespace palavrine {
 struct Tournament;
 class Prompter;
 
-bool writeAdjudicators(const Tournament& tournament, const std::string& path);
+[[nodiscard]] bool writeAdjudicators(const Tournament& tournament, const std::string& path);
 
 // Replaces the adjudicator list from the file; parse errors are reported through `prompter`.
 // Sets `adjudicatorsLoaded` to the result.
-bool readAdjudicators(Tournament& tournament, const std::string& path, Prompter& prompter);
+[[nodiscard]] bool readAdjudicators(Tournament& tournament, const std::string& path, Prompter& prompter);
 
 } // namespace palavrine

@@ -16,11 +16,11 @@ enum class Durability {
 // (when Synced) and renamed over the old one. False (and the old file untouched) when any step fails,
 // with lastFileFailure (store/file_steps.h) saying why. Inside a JournaledChange a synced write of a
 // file of its tournament is only staged, and lands when the change is committed.
-bool writeFileAtomically(const std::string& path, std::string_view content,
-                         Durability durability = Durability::Synced);
+[[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view content,
+                                       Durability durability = Durability::Synced);
 
 // The whole file into `content`; false when it cannot be opened or read.
-bool readWholeFile(const std::string& path, std::string& content);
+[[nodiscard]] bool readWholeFile(const std::string& path, std::string& content);
 
 bool fileExists(const std::string& path);
 // A file, folder or anything else by that name.

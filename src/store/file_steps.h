@@ -26,11 +26,11 @@ void setFileStepHook(FileStepHook hook);
 // A new file beside `target` named target + ".tmp-XXXXXX", written whole and (when `sync`) flushed to
 // disk; its name, or empty on failure (nothing left behind).
 std::string writeTemporaryFile(const std::string& target, std::string_view content, bool sync);
-bool renameFile(const std::string& from, const std::string& to);
+[[nodiscard]] bool renameFile(const std::string& from, const std::string& to);
 // Removes a file; one that is not there counts as removed.
-bool removeFile(const std::string& path);
+[[nodiscard]] bool removeFile(const std::string& path);
 // Flushes a folder's entries (made, renamed, removed files) to disk.
-bool syncFolder(const std::string& folder);
+[[nodiscard]] bool syncFolder(const std::string& folder);
 
 // Whether `name` is one of the temporary names writeTemporaryFile gives.
 bool isTemporaryFileName(std::string_view name);

@@ -191,7 +191,7 @@ bool JournaledChange::stage(const std::string& path, std::string_view content) {
     const std::string staged = temporary.substr(m_folder.size());
     for (Entry& entry : m_entries)
         if (entry.target == target && !entry.temporary.empty()) {
-            removeFile(m_folder + entry.temporary);
+            (void)removeFile(m_folder + entry.temporary);
             entry.temporary = staged;
             return true;
         }
@@ -227,9 +227,9 @@ JournaledChange::Outcome JournaledChange::commit() {
     if (temporary.empty() || !renameFile(temporary, journal) || !syncFolder(m_folder + "Data")) {
         const std::string reason = lastFileFailure();
         if (!temporary.empty())
-            removeFile(temporary);
+            (void)removeFile(temporary);
         // A journal that reached its name but not the disk must not survive to be applied later.
-        removeFile(journal);
+        (void)removeFile(journal);
         noteFileFailure(reason);
         m_failedFile = kJournalFile;
         return Outcome::NothingChanged;
@@ -245,7 +245,7 @@ bool JournaledChange::finish() {
 void JournaledChange::discard() {
     for (const Entry& entry : m_entries)
         if (!entry.temporary.empty())
-            removeFile(m_folder + entry.temporary);
+            (void)removeFile(m_folder + entry.temporary);
     m_entries.clear();
     m_open = false;
     if (openChange == this)
@@ -274,7 +274,7 @@ bool finishInterruptedChange(const std::string& folder, std::string& failedFile)
             return false;
         }
     }
-    forEachTemporary(folder, [](const std::string& path) { removeFile(path); });
+    forEachTemporary(folder, [](const std::string& path) { (void)removeFile(path); });
     return true;
 }
 

@@ -70,6 +70,6 @@ bool hasInterruptedChange(const std::string& folder);
 // Finishes the change a journal left behind records and removes the temporary files no journal names
 // (in the tournament folder, "Data", "Registration" and the round folders). Only for the writer of
 // the tournament. False when a step failed: `failedFile` names it and lastFileFailure says why.
-bool finishInterruptedChange(const std::string& folder, std::string& failedFile);
+[[nodiscard]] bool finishInterruptedChange(const std::string& folder, std::string& failedFile);
 
 } // namespace palavrine

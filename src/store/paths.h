@@ -31,7 +31,7 @@ const char* roundFolderPath(Tournament& tournament, int round, std::string_view 
 // Whether `name` (a folder directly in the tournament folder: "Data", "Registration", a round folder)
 // can be written into: a real folder, made when missing and `create` is set. False when it is a
 // symbolic link or not a folder, lastFileFailure then naming it, or when it cannot be made.
-bool prepareTournamentFolder(const Tournament& tournament, std::string_view name, bool create);
+[[nodiscard]] bool prepareTournamentFolder(const Tournament& tournament, std::string_view name, bool create);
 
 // Files of `folder` whose names match a simple pattern with one "*" (e.g. "teams3-*.xml"),
 // in the order the directory lists them.

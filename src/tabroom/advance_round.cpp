@@ -116,7 +116,8 @@ int countLaterRounds(Tournament& tournament, Prompter& prompter, RepublishReport
     result.unwrittenPages = pages.unwrittenPages();
     tournament.roundsDone = roundsDone;
     tournament.branch.assignBytes(branch);
-    loadRound(tournament, false, prompter);
+    // A round that does not read is told, and stays read-only.
+    (void)loadRound(tournament, false, prompter);
     return later;
 }
 

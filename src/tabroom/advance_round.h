@@ -24,7 +24,7 @@ struct RepublishReport {
     bool complete() const { return roundsRead && unwrittenPages.empty(); }
 
     bool roundsRead = true;
-    std::string unreadFile; // the data file or round folder that stopped the rebuild, when known
+    std::string unreadFile;    // the data file or round folder that stopped the rebuild, when known
     std::string folderProblem; // why a round folder could not be written into, naming it
     std::vector<std::string> unwrittenPages; // relative to the tournament folder
 };

@@ -26,7 +26,8 @@ AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
         if (!saveDrawnRound(tournament, tournament.motion, prompter))
             return AssignOutcome::NotSaved;
     } else if (!drawEditor()) {
-        loadRound(tournament, false, prompter);
+        // A round that does not read is told, and stays read-only.
+        (void)loadRound(tournament, false, prompter);
         return AssignOutcome::Cancelled;
     }
     if (!writeCurrentDebatesPage(tournament) && pages != nullptr)

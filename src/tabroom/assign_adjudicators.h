@@ -33,7 +33,7 @@ AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
 
 // "Round %i - %s/Debates In Round %i.html" of the current round, the folder created when missing. The
 // page is regenerated with every later republication, so a failed write is not asked about.
-bool writeCurrentDebatesPage(Tournament& tournament);
+[[nodiscard]] bool writeCurrentDebatesPage(Tournament& tournament);
 // That page's path relative to the tournament folder.
 std::string currentDebatesPage(const Tournament& tournament);
 

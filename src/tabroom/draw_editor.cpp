@@ -118,7 +118,7 @@ std::string DrawEditor::venueText(int debate) const {
     if (venue == nullptr)
         return std::string(kMissingMarker);
     const std::string name = utf8FromAnsi(venue->name.view());
-    return venue->specialNeeds ? std::string(kSpecialVenueMarker) + name : name;
+    return venue->specialNeeds ? std::string(kSpecialNeedsMark) + name : name;
 }
 
 std::string DrawEditor::adjudicatorMarker(int adjudicator) const {
@@ -181,7 +181,7 @@ void DrawEditor::rebuildGrid() {
                 cell.colour = CellColour::Missing;
             else if (panelCell && startsWith(cell.text, kConflictMarker))
                 cell.colour = CellColour::Conflict;
-            else if (startsWith(cell.text, kSpecialVenueMarker) || startsWith(cell.text, kSpecialMarker))
+            else if (startsWith(cell.text, kSpecialNeedsMark) || startsWith(cell.text, kSpecialMarker))
                 cell.colour = CellColour::SpecialNeeds;
             else
                 cell.colour = rowColour(d);

@@ -29,11 +29,11 @@ inline constexpr const char* kAutomaticAdjudicatorsCaption =
 inline constexpr const char* kAvoidCollisionsCaption =
     "Avoid institution collisions when exchanging/reassigning adjudicators";
 
-// Markers in front of a shown text: they choose its colour, and the first two are not drawn.
+// Markers in front of a shown text: they choose its colour, and the first two are not drawn; a
+// special-needs venue carries kSpecialNeedsMark, as in the venues file.
 inline constexpr std::string_view kMissingMarker = "! ---"; // no venue or no team in this place
 inline constexpr std::string_view kConflictMarker = "! ";   // adjudicator in conflict with a team
 inline constexpr std::string_view kSpecialMarker = "S! ";   // special needs outside a special-needs venue
-inline constexpr std::string_view kSpecialVenueMarker = kSpecialNeedsMark;
 
 // Columns of the round overview grid.
 inline constexpr int kVenueColumn = 0;

@@ -37,7 +37,7 @@ std::string gridHeaderHint(int column) {
 std::string markerHint(std::string_view text) {
     if (startsWith(text, kMissingMarker))
         return "No venue or no team in this place.";
-    if (startsWith(text, kSpecialVenueMarker))
+    if (startsWith(text, kSpecialNeedsMark))
         return "[SN]: a special-needs venue.";
     if (startsWith(text, kSpecialMarker))
         return "S!: a special-needs team or adjudicator outside a special-needs venue.";

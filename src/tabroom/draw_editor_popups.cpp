@@ -72,7 +72,7 @@ Popup DrawEditor::venuePopup(const Place& place) const {
             continue;
         const Venue& venue = m_tournament.venues[static_cast<std::size_t>(index)];
         const std::string name = utf8FromAnsi(venue.name.view());
-        menu.entries.push_back(choice(venue.specialNeeds ? std::string(kSpecialVenueMarker) + name : name,
+        menu.entries.push_back(choice(venue.specialNeeds ? std::string(kSpecialNeedsMark) + name : name,
                                       Action::ReplaceVenue, index));
     }
     return menu;

@@ -95,6 +95,7 @@ std::string applyDrawFlags(Tournament& tournament, const std::vector<GivenDrawFl
                            bool allocation = false);
 
 // A whole number as a command line gives it: digits only, within [minimum, maximum].
-bool readWholeNumber(std::string_view text, long long minimum, long long maximum, long long& value);
+[[nodiscard]] bool readWholeNumber(std::string_view text, long long minimum, long long maximum,
+                                   long long& value);
 
 } // namespace palavrine

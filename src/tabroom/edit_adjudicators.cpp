@@ -59,7 +59,8 @@ EditAdjudicatorsOutcome editAdjudicators(Tournament& tournament, Prompter& promp
     }
     const bool advancedMode = tournament.adjudAttribs;
     if (!editorWindow()) {
-        loadRound(tournament, false, prompter);
+        // A round that does not read is told, and stays read-only.
+        (void)loadRound(tournament, false, prompter);
         tournament.adjudAttribs = advancedMode;
         return EditAdjudicatorsOutcome::Cancelled;
     }

@@ -37,7 +37,7 @@ EditAdjudicatorsOutcome editAdjudicators(Tournament& tournament, Prompter& promp
 // that an adjudicator taken off a panel stays off it), each asking Retry/Cancel; then "Adjudicators
 // overview.html" and "Institutions and People.html" and, when drawn, the round's ballots and overview,
 // each with its retry question. False when a data file was not written.
-bool saveAdjudicators(Tournament& tournament, Prompter& prompter, bool settingsChanged);
+[[nodiscard]] bool saveAdjudicators(Tournament& tournament, Prompter& prompter, bool settingsChanged);
 
 // --- The command line's changes, by name (UTF-8). Each applies the editor's rules on the open
 // tournament; nothing is written (saveAdjudicators does that), and nothing must be after a refusal.

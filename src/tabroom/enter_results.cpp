@@ -19,10 +19,10 @@
 namespace palavrine {
 
 TeamTotalsBackup::TeamTotalsBackup(const Tournament& tournament)
-    : activeTeamCount_(tournament.activeTeamCount) {
+    : m_activeTeamCount(tournament.activeTeamCount) {
     for (const auto& team : tournament.teams) {
-        order_.push_back(team.get());
-        values_.push_back(*team);
+        m_order.push_back(team.get());
+        m_values.push_back(*team);
     }
 }
 
@@ -31,7 +31,7 @@ void TeamTotalsBackup::restore(Tournament& tournament) const {
     // and the values go back. The window never adds or removes teams, but a list that differs is left
     // alone rather than half reordered.
     std::vector<std::size_t> from;
-    for (Team* team : order_) {
+    for (Team* team : m_order) {
         auto found = std::find_if(tournament.teams.begin(), tournament.teams.end(),
                                   [team](const std::unique_ptr<Team>& held) { return held.get() == team; });
         if (found == tournament.teams.end())
@@ -44,9 +44,9 @@ void TeamTotalsBackup::restore(Tournament& tournament) const {
     for (std::size_t index : from)
         reordered.push_back(std::move(tournament.teams[index]));
     tournament.teams = std::move(reordered);
-    for (std::size_t index = 0; index < order_.size(); ++index)
-        *order_[index] = values_[index];
-    tournament.activeTeamCount = activeTeamCount_;
+    for (std::size_t index = 0; index < m_order.size(); ++index)
+        *m_order[index] = m_values[index];
+    tournament.activeTeamCount = m_activeTeamCount;
 }
 
 EnterResultsOutcome enterResults(Tournament& tournament, Prompter& prompter,
@@ -58,7 +58,8 @@ EnterResultsOutcome enterResults(Tournament& tournament, Prompter& prompter,
         return EnterResultsOutcome::NotSaved;
     const TeamTotalsBackup before(tournament);
     if (!resultsWindow()) {
-        loadRound(tournament, false, prompter);
+        // A round that does not read is told, and stays read-only.
+        (void)loadRound(tournament, false, prompter);
         return EnterResultsOutcome::Cancelled;
     }
 

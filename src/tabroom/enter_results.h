@@ -25,9 +25,9 @@ class TeamTotalsBackup {
     void restore(Tournament& tournament) const;
 
   private:
-    std::vector<Team*> order_;
-    std::vector<Team> values_;
-    int32_t activeTeamCount_ = 0;
+    std::vector<Team*> m_order;
+    std::vector<Team> m_values;
+    int32_t m_activeTeamCount = 0;
 };
 
 enum class EnterResultsOutcome {

@@ -10,6 +10,6 @@ class Prompter;
 // round files in the order the published pages use. Before the first finished round, or without
 // teams, `data` is left with no teams and no rounds. The current round is loaded again afterwards.
 // False when a round file cannot be read.
-bool readFinishedTabs(Tournament& tournament, Prompter& prompter, TabData& data);
+[[nodiscard]] bool readFinishedTabs(Tournament& tournament, Prompter& prompter, TabData& data);
 
 } // namespace palavrine

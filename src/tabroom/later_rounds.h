@@ -14,6 +14,7 @@ inline constexpr const char* kDeleteLaterRoundsQuestion =
 // The current round becomes the latest. The data files are deleted as one journaled change, before
 // the output folders. False when the user cancelled, a deletion failed (asked Retry/Cancel) or the
 // round may not be written (requireWritableRound, told before the question).
-bool deleteLaterRounds(Tournament& tournament, bool includingCurrentDebates, Prompter& prompter);
+[[nodiscard]] bool deleteLaterRounds(Tournament& tournament, bool includingCurrentDebates,
+                                     Prompter& prompter);
 
 } // namespace palavrine

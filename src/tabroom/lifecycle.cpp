@@ -212,7 +212,8 @@ bool openChosenTournament(Tournament& tournament, const std::string& path, Promp
         prompter.tell(kAlertTitle, kUnreadableSettings);
         return false;
     }
-    loadRound(tournament, false, prompter);
+    // A round that does not read is told, and stays read-only.
+    (void)loadRound(tournament, false, prompter);
     tournament.folder = folderOf(path);
     // Reading with the lock taken only for the leftovers must not keep it.
     tournament.readWithoutLock = !tournament.writerLock;

@@ -42,16 +42,16 @@ enum class OpenFor {
 // anything is read, the writer finishes a change that a crash interrupted (from its journal) and
 // removes the temporary files a crash left behind; a reader does so only when no writer is at work.
 // A refused Changing open fills `refusal` (when given) instead of telling.
-bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
-                    OpenFor openFor = OpenFor::Session, std::string* refusal = nullptr);
-bool newTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
-                   const NewTournamentSteps& steps);
+[[nodiscard]] bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                                  OpenFor openFor = OpenFor::Session, std::string* refusal = nullptr);
+[[nodiscard]] bool newTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                                 const NewTournamentSteps& steps);
 // The same once "Close current tournament?" has been answered: the desktop asks it before its file
 // dialog, so the question must not come a second time.
-bool openChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
-                          OpenFor openFor = OpenFor::Session, std::string* refusal = nullptr);
-bool newChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
-                         const NewTournamentSteps& steps);
+[[nodiscard]] bool openChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                                        OpenFor openFor = OpenFor::Session, std::string* refusal = nullptr);
+[[nodiscard]] bool newChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                                       const NewTournamentSteps& steps);
 // False when the user kept the open tournament.
 bool closeTournament(Tournament& tournament, Prompter& prompter);
 

@@ -39,8 +39,9 @@ std::string newTournamentEntriesProblem(const NewTournamentEntries& entries);
 // as the file dialog adds it, and the folder named is made: a file dialog only offers folders that
 // exist, so New reports only what it reports there (an existing "Data" folder, no access). True when
 // the tournament is open afterwards.
-bool newTournamentWithEntries(
-    Tournament& tournament, const std::string& path, const NewTournamentEntries& entries, Prompter& prompter,
-    const std::function<void(const std::vector<TemplateCopy>&)>& showInitialisation);
+[[nodiscard]] bool
+newTournamentWithEntries(Tournament& tournament, const std::string& path, const NewTournamentEntries& entries,
+                         Prompter& prompter,
+                         const std::function<void(const std::vector<TemplateCopy>&)>& showInitialisation);
 
 } // namespace palavrine

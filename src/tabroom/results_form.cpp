@@ -81,12 +81,12 @@ std::string teamCellText(const Tournament& tournament, const Debate& debate, int
 }
 
 ResultsForm::ResultsForm(Tournament& tournament, Prompter& prompter)
-    : tournament_(tournament), prompter_(prompter) {}
+    : m_tournament(tournament), m_prompter(prompter) {}
 
 Debate* ResultsForm::debate() const {
-    if (debate_ < 0 || debate_ >= tournament_.debateCount())
+    if (m_debate < 0 || m_debate >= m_tournament.debateCount())
         return nullptr;
-    return &tournament_.debates[static_cast<std::size_t>(debate_)];
+    return &m_tournament.debates[static_cast<std::size_t>(m_debate)];
 }
 
 int ResultsForm::speakerCount() const {
@@ -95,25 +95,25 @@ int ResultsForm::speakerCount() const {
 }
 
 bool ResultsForm::substituteEnabled() const {
-    return debate_ >= 0 && !tournament_.knockout;
+    return m_debate >= 0 && !m_tournament.knockout;
 }
 
 // A rank not yet entered (0) leaves the field empty, ready for the one digit it takes.
 std::string ResultsForm::rankText() const {
     const Debate* shown = debate();
-    if (!shown || shown->ranks[team_] < 1 || shown->ranks[team_] > kPositions)
+    if (!shown || shown->ranks[m_team] < 1 || shown->ranks[m_team] > kPositions)
         return std::string();
-    return std::to_string(shown->ranks[team_]);
+    return std::to_string(shown->ranks[m_team]);
 }
 
 std::string ResultsForm::teamPointsText() const {
     const Debate* shown = debate();
-    return shown ? std::to_string(shown->teamPoints[team_]) : std::string();
+    return shown ? std::to_string(shown->teamPoints[m_team]) : std::string();
 }
 
 bool ResultsForm::substituted() const {
     const Debate* shown = debate();
-    return shown && shown->substituted[team_];
+    return shown && shown->substituted[m_team];
 }
 
 std::vector<std::string> ResultsForm::speakerNames() const {
@@ -121,7 +121,7 @@ std::vector<std::string> ResultsForm::speakerNames() const {
     const Debate* shown = debate();
     if (!shown)
         return names;
-    const Team* team = shown->teams[team_];
+    const Team* team = shown->teams[m_team];
     for (int m = 0; m < speakerCount(); ++m)
         names.push_back(team && m < static_cast<int>(team->members.size())
                             ? team->members[static_cast<std::size_t>(m)].name.str()
@@ -131,62 +131,62 @@ std::vector<std::string> ResultsForm::speakerNames() const {
 
 std::string ResultsForm::speakerPointsText() const {
     const Debate* shown = debate();
-    if (!shown || speaker_ < 0)
+    if (!shown || m_speaker < 0)
         return {};
-    return std::to_string(shown->speakerPoints[team_][speaker_]);
+    return std::to_string(shown->speakerPoints[m_team][m_speaker]);
 }
 
 bool ResultsForm::speakerPointsOutOfRange() const {
     const Debate* shown = debate();
-    if (!shown || speaker_ < 0)
+    if (!shown || m_speaker < 0)
         return false;
-    const int32_t points = shown->speakerPoints[team_][speaker_];
-    return points < tournament_.speakerPointsMin || points > tournament_.speakerPointsMax;
+    const int32_t points = shown->speakerPoints[m_team][m_speaker];
+    return points < m_tournament.speakerPointsMin || points > m_tournament.speakerPointsMax;
 }
 
 void ResultsForm::start() {
-    browsing_ = false;
-    debate_ = tournament_.debateCount() > 0 ? 0 : -1;
+    m_browsing = false;
+    m_debate = m_tournament.debateCount() > 0 ? 0 : -1;
     loadTeam(0);
 }
 
 void ResultsForm::loadTeam(int index) {
-    team_ = std::clamp(index, 0, kLastTeam);
+    m_team = std::clamp(index, 0, kLastTeam);
     if (!debate()) {
-        speakersEnabled_ = false;
-        speaker_ = -1;
-        focus_ = ResultsFocus::DebatesList;
+        m_speakersEnabled = false;
+        m_speaker = -1;
+        m_focus = ResultsFocus::DebatesList;
         return;
     }
-    speakersEnabled_ = true;
-    speaker_ = speakerCount() > 0 ? 0 : -1;
-    focus_ = ResultsFocus::Rank;
+    m_speakersEnabled = true;
+    m_speaker = speakerCount() > 0 ? 0 : -1;
+    m_focus = ResultsFocus::Rank;
 }
 
 void ResultsForm::selectDebate(int index) {
-    if (index < 0 || index >= tournament_.debateCount())
+    if (index < 0 || index >= m_tournament.debateCount())
         return;
-    debate_ = index;
-    if (!browsing_)
+    m_debate = index;
+    if (!m_browsing)
         loadTeam(0);
 }
 
 void ResultsForm::clickTeam(int index) {
-    browsing_ = false;
+    m_browsing = false;
     loadTeam(index);
 }
 
 void ResultsForm::selectSpeaker(int index) {
     if (speakersEnabled() && index >= 0 && index < speakerCount())
-        speaker_ = index;
+        m_speaker = index;
 }
 
 void ResultsForm::setBrowsing(bool browsing) {
-    browsing_ = browsing;
+    m_browsing = browsing;
     if (browsing) {
-        speakersEnabled_ = false;
-        speaker_ = -1;
-        focus_ = ResultsFocus::DebatesList;
+        m_speakersEnabled = false;
+        m_speaker = -1;
+        m_focus = ResultsFocus::DebatesList;
     } else {
         loadTeam(0);
     }
@@ -194,73 +194,73 @@ void ResultsForm::setBrowsing(bool browsing) {
 
 void ResultsForm::typeRank(std::string_view text) {
     if (Debate* shown = debate(); shown && rankEnabled())
-        shown->ranks[team_] = parseRankField(text);
+        shown->ranks[m_team] = parseRankField(text);
 }
 
 void ResultsForm::typeSpeakerPoints(std::string_view text) {
     Debate* shown = debate();
-    if (!shown || !speakersEnabled() || speaker_ < 0)
+    if (!shown || !speakersEnabled() || m_speaker < 0)
         return;
-    shown->speakerPoints[team_][speaker_] = parseSpeakerPoints(text);
+    shown->speakerPoints[m_team][m_speaker] = parseSpeakerPoints(text);
     int32_t sum = 0;
     for (int m = 0; m < speakerCount(); ++m)
-        sum += shown->speakerPoints[team_][m];
-    shown->teamPoints[team_] = sum;
+        sum += shown->speakerPoints[m_team][m];
+    shown->teamPoints[m_team] = sum;
 }
 
 void ResultsForm::setSubstituted(bool substituted) {
     if (Debate* shown = debate(); shown && substituteEnabled())
-        shown->substituted[team_] = substituted;
+        shown->substituted[m_team] = substituted;
 }
 
 void ResultsForm::rankReturn() {
-    focus_ = teamPointsEnabled() ? ResultsFocus::TeamPoints : ResultsFocus::SpeakerPoints;
+    m_focus = teamPointsEnabled() ? ResultsFocus::TeamPoints : ResultsFocus::SpeakerPoints;
 }
 
 void ResultsForm::teamPointsReturn() {
-    focus_ = ResultsFocus::SpeakerPoints;
+    m_focus = ResultsFocus::SpeakerPoints;
 }
 
 void ResultsForm::speakerPointsReturn() {
     Debate* shown = debate();
     if (!shown)
         return;
-    if (speaker_ + 1 < speakerCount()) {
-        ++speaker_;
+    if (m_speaker + 1 < speakerCount()) {
+        ++m_speaker;
         return;
     }
-    if (team_ < kLastTeam) {
-        loadTeam(team_ + 1);
+    if (m_team < kLastTeam) {
+        loadTeam(m_team + 1);
         return;
     }
     // The debate is done: back to the list, so the cursor keys lead to the next one.
-    focus_ = ResultsFocus::DebatesList;
-    speakersEnabled_ = false;
-    speaker_ = -1;
+    m_focus = ResultsFocus::DebatesList;
+    m_speakersEnabled = false;
+    m_speaker = -1;
     if (!CheckRankingAgreement(*shown, false))
-        prompter_.tell(kAlertTitle, kRanksDontAgreeMessage);
+        m_prompter.tell(kAlertTitle, kRanksDontAgreeMessage);
 }
 
 void ResultsForm::debatesListReturn() {
     if (!debate())
         return;
-    browsing_ = false;
+    m_browsing = false;
     loadTeam(0);
 }
 
 bool ResultsForm::randomise(RandomSource& random) {
-    if (!prompter_.askOkCancelDestructive(kResultsWindowTitle, kRandomiseQuestion))
+    if (!m_prompter.askOkCancelDestructive(kResultsWindowTitle, kRandomiseQuestion))
         return false;
-    RandomiseResults(tournament_, random);
+    RandomiseResults(m_tournament, random);
     return true;
 }
 
 bool ResultsForm::commit() {
-    return CommitRoundResults(tournament_, prompter_);
+    return CommitRoundResults(m_tournament, m_prompter);
 }
 
 bool ResultsForm::confirmCancel() {
-    return prompter_.askOkCancel(kResultsWindowTitle, kLoseResultsQuestion);
+    return m_prompter.askOkCancel(kResultsWindowTitle, kLoseResultsQuestion);
 }
 
 } // namespace palavrine

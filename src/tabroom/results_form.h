@@ -64,17 +64,17 @@ class ResultsForm {
     // On show: the first debate and its first team, in edit mode.
     void start();
 
-    int debateIndex() const { return debate_; }
-    int teamIndex() const { return team_; } // grid cell row * 2 + column
-    int speakerIndex() const { return speaker_; }
-    bool browsing() const { return browsing_; }
-    ResultsFocus focus() const { return focus_; }
+    int debateIndex() const { return m_debate; }
+    int teamIndex() const { return m_team; } // grid cell row * 2 + column
+    int speakerIndex() const { return m_speaker; }
+    bool browsing() const { return m_browsing; }
+    ResultsFocus focus() const { return m_focus; }
     Debate* debate() const;
 
-    bool rankEnabled() const { return debate_ >= 0 && !browsing_; }
+    bool rankEnabled() const { return m_debate >= 0 && !m_browsing; }
     bool teamPointsEnabled() const { return false; } // always the sum of the speakers' points
     bool substituteEnabled() const;
-    bool speakersEnabled() const { return speakersEnabled_ && debate_ >= 0; }
+    bool speakersEnabled() const { return m_speakersEnabled && m_debate >= 0; }
 
     std::string rankText() const;
     std::string teamPointsText() const;
@@ -115,14 +115,14 @@ class ResultsForm {
     void loadTeam(int index);
     int speakerCount() const;
 
-    Tournament& tournament_;
-    Prompter& prompter_;
-    int debate_ = -1;
-    int team_ = 0;
-    int speaker_ = -1;
-    bool browsing_ = false;
-    bool speakersEnabled_ = false;
-    ResultsFocus focus_ = ResultsFocus::DebatesList;
+    Tournament& m_tournament;
+    Prompter& m_prompter;
+    int m_debate = -1;
+    int m_team = 0;
+    int m_speaker = -1;
+    bool m_browsing = false;
+    bool m_speakersEnabled = false;
+    ResultsFocus m_focus = ResultsFocus::DebatesList;
 };
 
 } // namespace palavrine

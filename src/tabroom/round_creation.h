@@ -62,6 +62,7 @@ struct DrawRequest {
 // later rounds by power pairing, then bubble pairing when the options ask for it, then the allocation
 // and, when they ask for it, special-needs teams and adjudicators moved into special-needs venues.
 // False when nothing was drawn.
-bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource& random, Prompter& prompter);
+[[nodiscard]] bool createDraw(Tournament& tournament, const DrawRequest& request, RandomSource& random,
+                              Prompter& prompter);
 
 } // namespace palavrine

@@ -33,7 +33,7 @@ void restoreCurrentTeams(Tournament& tournament, int round, const std::string& b
     tournament.resetRound(false);
     tournament.branch.assignBytes(branch);
     SilentPrompter silent;
-    readTeams(tournament, tournament.resolve(teamsPath(round, branch)), silent);
+    (void)readTeams(tournament, tournament.resolve(teamsPath(round, branch)), silent);
 }
 
 } // namespace

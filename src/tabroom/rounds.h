@@ -36,7 +36,7 @@ std::string branchNameProblem(const Tournament& tournament, std::string_view nam
 // `newName`, which becomes the current branch with the round being prepared again. `parent` and the
 // settings file stay as they are. A name that branchNameProblem refuses is reported through
 // `prompter` ("Palavrine Alert") and changes nothing; false then, so the dialog can stay open.
-bool startBranch(Tournament& tournament, const std::string& newName, Prompter& prompter);
+[[nodiscard]] bool startBranch(Tournament& tournament, const std::string& newName, Prompter& prompter);
 
 // Completed-round counts that can be chosen: 0 .. m-1, m being the largest round number in the names
 // of the "Data/teams*.xml" files (names with no number after "teams" are skipped). Empty: no rounds.

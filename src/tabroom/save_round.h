@@ -15,6 +15,6 @@ inline constexpr const char* kMotionMissing = "Please enter a motion first.";
 // adjudicators, venues and debates files and the debates export as one journaled change. Refused
 // (told) when the round may not be written (requireWritableRound). A failed write asks Retry/Cancel
 // naming the file; Cancel stops there and gives false with every file as it was.
-bool saveDrawnRound(Tournament& tournament, const std::string& motion, Prompter& prompter);
+[[nodiscard]] bool saveDrawnRound(Tournament& tournament, const std::string& motion, Prompter& prompter);
 
 } // namespace palavrine

@@ -68,42 +68,42 @@ std::string cleanTournamentName(std::string_view name) {
 void SettingsForm::fill(const Tournament& tournament) {
     name = tournament.name;
     wudcRules = tournament.wudcRules;
-    positionText_ =
+    m_positionText =
         std::to_string(tournament.roundsDone) + " rounds completed (" + tournament.branch.str() + " branch)";
-    venues_.clear();
+    m_venues.clear();
     const int count = std::clamp(tournament.venueCount, 0, kMaxVenues);
     for (int index = 0; index < count; ++index) {
         const Venue& venue = tournament.venues[static_cast<std::size_t>(index)];
-        venues_.push_back({venue.name.str(), venue.specialNeeds});
+        m_venues.push_back({venue.name.str(), venue.specialNeeds});
     }
-    selected_ = -1;
-    roundsDone_ = tournament.roundsDone;
-    drawn_ = tournament.isDrawn();
-    latestRound_ = tournament.isLatestRound;
+    m_selected = -1;
+    m_roundsDone = tournament.roundsDone;
+    m_drawn = tournament.isDrawn();
+    m_latestRound = tournament.isLatestRound;
 }
 
 std::vector<std::string> SettingsForm::lines() const {
     std::vector<std::string> result;
-    for (std::size_t index = 0; index < venues_.size(); ++index)
-        result.push_back(venueLineText(static_cast<int>(index) + 1, venues_[index]));
+    for (std::size_t index = 0; index < m_venues.size(); ++index)
+        result.push_back(venueLineText(static_cast<int>(index) + 1, m_venues[index]));
     return result;
 }
 
 std::string SettingsForm::selectedName() const {
-    return selected_ < 0 ? std::string() : venues_[static_cast<std::size_t>(selected_)].name;
+    return m_selected < 0 ? std::string() : m_venues[static_cast<std::size_t>(m_selected)].name;
 }
 
 bool SettingsForm::selectedSpecial() const {
-    return selected_ >= 0 && venues_[static_cast<std::size_t>(selected_)].specialNeeds;
+    return m_selected >= 0 && m_venues[static_cast<std::size_t>(m_selected)].specialNeeds;
 }
 
 bool SettingsForm::addVenueEnabled() const {
-    return latestRound_ && venues_.size() < static_cast<std::size_t>(kMaxVenues);
+    return m_latestRound && m_venues.size() < static_cast<std::size_t>(kMaxVenues);
 }
 
 // Venue ids of later rounds refer to the table by place only in a tournament that has not started.
 bool SettingsForm::removeVenueEnabled() const {
-    return selected_ >= 0 && roundsDone_ == 0 && !drawn_ && latestRound_;
+    return m_selected >= 0 && m_roundsDone == 0 && !m_drawn && m_latestRound;
 }
 
 bool SettingsForm::nameIsBlank() const {
@@ -111,60 +111,60 @@ bool SettingsForm::nameIsBlank() const {
 }
 
 int SettingsForm::blankVenue() const {
-    const auto blank = std::find_if(venues_.begin(), venues_.end(), [](const VenueLine& venue) {
+    const auto blank = std::find_if(m_venues.begin(), m_venues.end(), [](const VenueLine& venue) {
         return isBlank(cleanVenueName(venue.name));
     });
-    return blank == venues_.end() ? -1 : static_cast<int>(blank - venues_.begin());
+    return blank == m_venues.end() ? -1 : static_cast<int>(blank - m_venues.begin());
 }
 
 void SettingsForm::select(int index) {
-    if (index >= 0 && index < static_cast<int>(venues_.size()))
-        selected_ = index;
+    if (index >= 0 && index < static_cast<int>(m_venues.size()))
+        m_selected = index;
 }
 
 void SettingsForm::setSelectedName(std::string_view text) {
-    if (selected_ >= 0)
-        venues_[static_cast<std::size_t>(selected_)].name = cleanVenueName(text);
+    if (m_selected >= 0)
+        m_venues[static_cast<std::size_t>(m_selected)].name = cleanVenueName(text);
 }
 
 void SettingsForm::setSelectedSpecial(bool specialNeeds) {
-    if (selected_ >= 0)
-        venues_[static_cast<std::size_t>(selected_)].specialNeeds = specialNeeds;
+    if (m_selected >= 0)
+        m_venues[static_cast<std::size_t>(m_selected)].specialNeeds = specialNeeds;
 }
 
 bool SettingsForm::addVenue() {
     if (!addVenueEnabled())
         return false;
-    venues_.push_back({kUnnamedVenue, false});
-    selected_ = static_cast<int>(venues_.size()) - 1;
+    m_venues.push_back({kUnnamedVenue, false});
+    m_selected = static_cast<int>(m_venues.size()) - 1;
     return true;
 }
 
 bool SettingsForm::removeVenue() {
     if (!removeVenueEnabled())
         return false;
-    venues_.erase(venues_.begin() + selected_);
-    if (venues_.empty())
-        selected_ = -1;
+    m_venues.erase(m_venues.begin() + m_selected);
+    if (m_venues.empty())
+        m_selected = -1;
     else
-        selected_ = std::max(selected_ - 1, 0);
+        m_selected = std::max(m_selected - 1, 0);
     return true;
 }
 
 bool SettingsForm::venueNameEnter() {
-    if (selected_ < 0)
+    if (m_selected < 0)
         return false;
-    if (selected_ == static_cast<int>(venues_.size()) - 1)
+    if (m_selected == static_cast<int>(m_venues.size()) - 1)
         return addVenue();
-    ++selected_;
+    ++m_selected;
     return true;
 }
 
 bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
     const std::string cleanName = cleanTournamentName(name);
     std::string problem = tournamentNameProblem(cleanName);
-    for (std::size_t index = 0; index < venues_.size() && problem.empty(); ++index)
-        problem = venueNameProblem(cleanVenueName(venues_[index].name));
+    for (std::size_t index = 0; index < m_venues.size() && problem.empty(); ++index)
+        problem = venueNameProblem(cleanVenueName(m_venues[index].name));
     if (!problem.empty()) {
         prompter.tell(kAlertTitle, problem);
         return false;
@@ -173,10 +173,10 @@ bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
     // The rules are fixed once a round has been completed.
     if (wudcEnabled())
         tournament.wudcRules = wudcRules;
-    for (std::size_t index = 0; index < venues_.size(); ++index)
-        tournament.setVenue(static_cast<int>(index), cleanVenueName(venues_[index].name),
-                            venues_[index].specialNeeds);
-    tournament.venueCount = static_cast<int>(venues_.size());
+    for (std::size_t index = 0; index < m_venues.size(); ++index)
+        tournament.setVenue(static_cast<int>(index), cleanVenueName(m_venues[index].name),
+                            m_venues[index].specialNeeds);
+    tournament.venueCount = static_cast<int>(m_venues.size());
     return true;
 }
 

@@ -56,19 +56,19 @@ class SettingsForm {
 
     std::string name;
     bool wudcRules = true;
-    bool wudcEnabled() const { return roundsDone_ == 0; }
+    bool wudcEnabled() const { return m_roundsDone == 0; }
     // "Current position:" text: roundsDone " rounds completed (" branch " branch)".
-    const std::string& positionText() const { return positionText_; }
+    const std::string& positionText() const { return m_positionText; }
 
-    const std::vector<VenueLine>& venues() const { return venues_; }
+    const std::vector<VenueLine>& venues() const { return m_venues; }
     std::vector<std::string> lines() const;
     // -1 when no line is selected.
-    int selected() const { return selected_; }
+    int selected() const { return m_selected; }
     // Text of the "Selected name:" input and state of the "'special needs' venue" box.
     std::string selectedName() const;
     bool selectedSpecial() const;
 
-    bool nameInputEnabled() const { return selected_ >= 0; }
+    bool nameInputEnabled() const { return m_selected >= 0; }
     bool addVenueEnabled() const;
     bool removeVenueEnabled() const;
     // What OK refuses: a blank tournament name first, then the first venue whose name is blank (-1
@@ -94,18 +94,18 @@ class SettingsForm {
     bool apply(Tournament& tournament, Prompter& prompter) const;
 
   private:
-    std::vector<VenueLine> venues_;
-    std::string positionText_;
-    int selected_ = -1;
-    int roundsDone_ = 0;
-    bool drawn_ = false;
-    bool latestRound_ = true;
+    std::vector<VenueLine> m_venues;
+    std::string m_positionText;
+    int m_selected = -1;
+    int m_roundsDone = 0;
+    bool m_drawn = false;
+    bool m_latestRound = true;
 };
 
 // "Venues + Settings" after OK: writes the settings file and the current round's venues file as one
 // journaled change, and when the round is drawn its ballots and overview (publishRoundDocuments). A
 // failed write of a data file asks Retry/Cancel naming the file; Cancel gives false, every file as it
 // was. Refused (told) when the round may not be written (requireWritableRound).
-bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter);
+[[nodiscard]] bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter);
 
 } // namespace palavrine

@@ -9,6 +9,7 @@
 #include "model/tournament.h"
 #include "results/tabs.h"
 #include "store/adjudicators_file.h"
+#include "store/atomic_file.h"
 #include "store/debates_file.h"
 #include "store/paths.h"
 #include "store/teams_file.h"
@@ -93,7 +94,9 @@ bool restoreSnapshot(Tournament& tournament, Prompter& prompter) {
         return false;
     removeFile(tournament, files.venues);
     SortTeams(tournament, true);
-    readDebates(tournament, files.debates);
+    // There is no copy when the round was not drawn; a copy that does not read would lose the draw.
+    if (fileExists(tournament.resolve(files.debates)) && !readDebates(tournament, files.debates))
+        return false;
     removeFile(tournament, files.debates);
     updateBreakEstimate(tournament);
     return true;

@@ -33,12 +33,12 @@ CommandOutcome requireWritableRound(Tournament& tournament);
 
 // requireWritableRound inside a sequence that tells its own messages: a refusal is told ("Palavrine
 // Alert"); true when the sequence may write.
-bool ensureWritableRound(Tournament& tournament, Prompter& prompter);
+[[nodiscard]] bool ensureWritableRound(Tournament& tournament, Prompter& prompter);
 
 // The same at the start of a command of the windows, before its dialog: a tournament that was read
 // while another process was its writer becomes the writer when it now can, and is opened again from
 // its files (when that shows another round than before, the command stops there and says so). A
 // refusal is told ("Palavrine Alert"); true when the command may go on.
-bool checkWritableRound(Tournament& tournament, Prompter& prompter);
+[[nodiscard]] bool checkWritableRound(Tournament& tournament, Prompter& prompter);
 
 } // namespace palavrine

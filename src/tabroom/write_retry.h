@@ -30,6 +30,7 @@ std::string withReason(const std::string& text);
 
 // Runs `write` until it succeeds or the user answers Cancel to `question` ("Palavrine Alert",
 // Retry/Cancel; the system's reason follows on a second line). True when the output was written.
-bool writeWithRetry(Prompter& prompter, const std::string& question, const std::function<bool()>& write);
+[[nodiscard]] bool writeWithRetry(Prompter& prompter, const std::string& question,
+                                  const std::function<bool()>& write);
 
 } // namespace palavrine

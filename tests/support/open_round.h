@@ -8,6 +8,8 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -27,9 +29,9 @@ struct OpenRound {
         tournament.branch.assignBytes(branch);
         tournament.parent.assignBytes("main");
         const std::string suffix = "1-" + std::string(branch);
-        writeTeams(tournament, "Data/teams" + suffix + ".xml", 0, false);
-        writeAdjudicators(tournament, "Data/adjudicators" + suffix + ".xml");
-        writeVenues(tournament, "Data/venues" + suffix + ".dat", true);
+        EXPECT_TRUE(writeTeams(tournament, "Data/teams" + suffix + ".xml", 0, false));
+        EXPECT_TRUE(writeAdjudicators(tournament, "Data/adjudicators" + suffix + ".xml"));
+        EXPECT_TRUE(writeVenues(tournament, "Data/venues" + suffix + ".dat", true));
     }
 };
 

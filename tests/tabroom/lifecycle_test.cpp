@@ -289,7 +289,7 @@ TEST(OpenTournament, OldLayoutUpgradeCanBeDeclined) {
     Tournament tournament;
     ScriptedPrompter prompter;
 
-    openTournament(tournament, folder.file("cup.trm"), prompter);
+    (void)openTournament(tournament, folder.file("cup.trm"), prompter);
     EXPECT_EQ(prompter.messages[0].text, kOldLayoutQuestion);
     EXPECT_FALSE(folder.exists("Data"));
 }

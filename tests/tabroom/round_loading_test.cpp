@@ -78,11 +78,11 @@ TEST(LoadRound, ANextRoundOfAnyBranchMeansNotTheLatest) {
     openFolder(tournament, folder);
     ScriptedPrompter prompter;
 
-    loadRoundFiles(tournament, 0, "main", prompter);
+    (void)loadRoundFiles(tournament, 0, "main", prompter);
     EXPECT_FALSE(tournament.isLatestRound);
 
     std::filesystem::remove(folder.file("Data/teams2-other.xml"));
-    loadRoundFiles(tournament, 0, "main", prompter);
+    (void)loadRoundFiles(tournament, 0, "main", prompter);
     EXPECT_TRUE(tournament.isLatestRound);
 }
 
