@@ -54,8 +54,9 @@ run_target() {
       cp -n "$seed" "$corpus"/
     fi
   done
-  # -timeout: one input taking this long is a hang; -rss_limit_mb leaves room for targets run together.
-  "$out/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=1536 -print_final_stats=1 \
+  # -timeout: one input taking this long is a hang; -rss_limit_mb leaves room for targets run together;
+  # -len_control=0: the slow targets would otherwise spend a short run on inputs of a few bytes.
+  "$out/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=1536 -len_control=0 -print_final_stats=1 \
     -artifact_prefix="$findings/" "${flags[@]}" "$corpus" >"$out/logs/$name.log" 2>&1 || status=$?
   echo "$status" >"$out/status/$name"
 }
