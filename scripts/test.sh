@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fresh machine to every test: install what is missing, check that every include runs down the layers,
 # build, run the suites through CTest; then build the core again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and run its suites there, the reader fuzzing among them.
+# UndefinedBehaviorSanitizer and run its suites there, the reader fuzzing among them; last, each
+# libFuzzer target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -19,5 +20,8 @@ scripts/build.sh build-sanitize -DPALAVRINE_SANITIZE=ON -DPALAVRINE_BUILD_UI=OFF
 # The full-size tournament is played once, in the first build: under the sanitizers it takes minutes.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE full || status=1
+
+# Every libFuzzer target for 20 s, as many at once as there are cores, in a clang build of its own.
+FUZZ_JOBS="$(nproc)" scripts/fuzz.sh 20 || status=1
 
 exit $status

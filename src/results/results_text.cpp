@@ -1,5 +1,6 @@
 #include "results/results_text.h"
 
+#include "model/saturating.h"
 #include "model/tournament.h"
 #include "results/result_fields.h"
 
@@ -57,7 +58,8 @@ std::string enterLine(const Tournament& tournament, const std::vector<std::strin
     debate.teamPoints[position] = 0;
     for (int m = 0; m < speakers; ++m) {
         debate.speakerPoints[position][m] = parseSpeakerPoints(fields[2 + static_cast<std::size_t>(m)]);
-        debate.teamPoints[position] += debate.speakerPoints[position][m];
+        debate.teamPoints[position] =
+            saturatingAdd(debate.teamPoints[position], debate.speakerPoints[position][m]);
     }
     debate.substituted[position] = substitute;
     return {};

@@ -182,8 +182,9 @@ class DebatesReader {
         return true;
     }
 
-    // Pairs (adjudicator id, venue id) up to the first incomplete one. The seat on the panel is the
-    // order in which the file names the venue's adjudicators, which writeDebates keeps chairs first.
+    // Pairs (adjudicator id, venue id) up to the first incomplete one; an adjudicator's first pair
+    // counts. The seat on the panel is the order in which the file names the venue's adjudicators,
+    // which writeDebates keeps chairs first.
     void readPanels() {
         std::array<int32_t, kVenueIdLimit> seatsTaken{};
         int32_t adjudicatorId = 0;
@@ -193,7 +194,9 @@ class DebatesReader {
                 continue;
             Adjudicator* adjudicator = tournament_.findAdjudicator(adjudicatorId);
             const VenueRef venue = tournament_.findVenue(venueId);
-            if (adjudicator == nullptr || !venue)
+            // An adjudicator sits on one panel: a second pair for the same one (only a damaged file
+            // has it) would leave a hole in the seats of the first, a panel without its chair.
+            if (adjudicator == nullptr || !venue || adjudicator->assignedDebate != nullptr)
                 continue;
             adjudicator->assignedDebate = venue.venue->debate;
             adjudicator->panelPosition = seatsTaken[static_cast<std::size_t>(venueId)]++;

@@ -253,5 +253,13 @@ TEST(ReadResultsText, EntersTheGoodLinesAndNamesEveryProblemWithItsLine) {
     EXPECT_FALSE(round.debate(1).substituted[0]);
 }
 
+// The commit refuses such points; the total must not overflow before it gets there.
+TEST(ReadResultsText, PointsBeyondAnyTotalStopAtTheLimits) {
+    Round round(1);
+    readResultsText(round.tournament, "T0\t1\t2147483647\t2147483647\nT1\t2\t-2147483648\t-1\n");
+    EXPECT_EQ(round.debate(0).teamPoints[0], 2147483647);
+    EXPECT_EQ(round.debate(0).teamPoints[1], -2147483647 - 1);
+}
+
 } // namespace
 } // namespace palavrine

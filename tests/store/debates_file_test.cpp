@@ -253,6 +253,16 @@ TEST_F(DebatesFileTest, PlacesPanelsOncePerPairAndIgnoresVenuesOutsideTheFormat)
     }
 }
 
+TEST_F(DebatesFileTest, AnAdjudicatorNamedTwiceKeepsTheFirstSeat) {
+    const std::string draw = "2 0 M\n4\n0 4 0 0\n1 4 0 0\n2 4 0 0\n3 4 0 0\n\n"
+                             "9\n4 4 0 0\n5 4 0 0\n6 4 0 0\n7 4 0 0\n\n";
+    ASSERT_TRUE(readFile(draw + "0 4\n2 9\n1 4\n0 9\n0 4\n"));
+    EXPECT_EQ(adjudicator(0).assignedDebate, &tournament.debates[0]);
+    EXPECT_EQ(adjudicator(0).panelPosition, 0);
+    EXPECT_EQ(adjudicator(1).panelPosition, 1);
+    EXPECT_EQ(adjudicator(2).panelPosition, 0);
+}
+
 TEST_F(DebatesFileTest, ReadsAsManySpeakersAsTheTeamSize) {
     tournament.teamSize = 3;
     ASSERT_TRUE(readFile("1 0 M\r\n4\r\n0 3 70 71 72\r\n1 2 60 60 60\r\n2 1 50 50 50\r\n3 0 1 2 3\r\n\r\n"));
