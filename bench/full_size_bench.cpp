@@ -5,6 +5,7 @@
 #include "model/prompter.h"
 #include "model/random_source.h"
 #include "model/tournament.h"
+#include "store/memory_reuse.h"
 #include "store/xml_parser.h"
 #include "tabroom/advance_round.h"
 #include "tabroom/lifecycle.h"
@@ -86,6 +87,8 @@ struct FullSizeTournament {
     bool ready = false;
 
     FullSizeTournament() {
+        // As the programs do at start.
+        palavrine::keepFreedMemoryForReuse();
         std::error_code error;
         fs::remove_all(root, error);
         fs::create_directories(root, error);
