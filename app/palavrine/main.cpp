@@ -3,12 +3,14 @@
 #include "form_main.h"
 
 #include "model/tournament.h"
+#include "store/memory_reuse.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
+    palavrine::keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palavrine"));
     QApplication::setApplicationVersion(QStringLiteral(PALAVRINE_VERSION));

@@ -28,11 +28,21 @@ bool startTabPage(std::string& page, const TabData& data, PageKind kind, int rou
 
 // A tab as a wide table, captions first, and the end of the page.
 void appendTable(std::string& page, const TabRows& rows) {
+    std::size_t size = page.size() + 64;
+    for (const auto& row : rows) {
+        size += 6;
+        for (const std::string& cell : row)
+            size += cell.size() + 9;
+    }
+    page.reserve(size);
     page += kWideTable;
     for (const auto& row : rows) {
         page += "<tr>";
-        for (const std::string& cell : row)
-            page += "<td>" + HtmlEscape(cell) + "</td>";
+        for (const std::string& cell : row) {
+            page += "<td>";
+            page += HtmlEscape(cell);
+            page += "</td>";
+        }
         page += "</tr>\n";
     }
     page += "</table></body></html>\n";

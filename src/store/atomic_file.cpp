@@ -15,6 +15,9 @@ bool writeFileAtomically(const std::string& path, std::string_view content, Dura
     const bool synced = durability == Durability::Synced;
     if (JournaledChange* change = JournaledChange::current(); change && synced && change->covers(path))
         return change->stage(path, content);
+    // Republishing rewrites every page of every round; most are what they were.
+    if (fileHoldsExactly(path, content))
+        return true;
     const std::string temporary = writeTemporaryFile(path, content, synced);
     if (temporary.empty())
         return false;
@@ -49,6 +52,34 @@ bool readWholeFile(const std::string& path, std::string& content) {
     }
     ::close(fd);
     return true;
+}
+
+bool fileHoldsExactly(const std::string& path, std::string_view content) {
+    // A link is replaced by a file when written, never followed: only a plain file is compared.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::size_t>(info.st_size) != content.size())
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    std::size_t compared = 0;
+    bool same = true;
+    while (same) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            same = got == 0 && compared == content.size();
+            break;
+        }
+        const auto count = static_cast<std::size_t>(got);
+        same = compared + count <= content.size() && content.compare(compared, count, {buffer, count}) == 0;
+        compared += count;
+    }
+    ::close(fd);
+    return same;
 }
 
 bool fileExists(const std::string& path) {

@@ -15,9 +15,14 @@ enum class Durability {
 // never destroys the previous copy: a temporary file in the same folder is written, flushed to disk
 // (when Synced) and renamed over the old one. False (and the old file untouched) when any step fails,
 // with lastFileFailure (store/file_steps.h) saying why. Inside a JournaledChange a synced write of a
-// file of its tournament is only staged, and lands when the change is committed.
+// file of its tournament is only staged, and lands when the change is committed. A file that already
+// holds exactly `content` is left as it is.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view content,
                                        Durability durability = Durability::Synced);
+
+// Whether `path` is a plain file (not a link) whose bytes are exactly `content`: rewriting it would
+// change nothing.
+bool fileHoldsExactly(const std::string& path, std::string_view content);
 
 // The whole file into `content`; false when it cannot be opened or read.
 [[nodiscard]] bool readWholeFile(const std::string& path, std::string& content);

@@ -3,6 +3,7 @@
 #include "store/atomic_file.h"
 #include "store/file_steps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -183,6 +184,12 @@ bool JournaledChange::stage(const std::string& path, std::string_view content) {
         m_failedFile = target;
         return false;
     }
+    // A file that would come out as it is needs no place in the change (nor its own sync), unless
+    // the change already replaces or removes it.
+    const bool named = std::any_of(m_entries.begin(), m_entries.end(),
+                                   [&target](const Entry& entry) { return entry.target == target; });
+    if (!named && fileHoldsExactly(m_folder + target, content))
+        return true;
     const std::string temporary = writeTemporaryFile(m_folder + target, content, true);
     if (temporary.empty()) {
         m_failedFile = target;
@@ -218,8 +225,15 @@ JournaledChange::Outcome JournaledChange::commit() {
         m_open = false;
         return Outcome::Done;
     }
-    // The staged files must be on disk under their names before a journal names them.
-    bool staged = syncFolder(m_folder + "Data") && syncFolder(m_folder);
+    // The staged files must be on disk under their names before a journal names them; a folder
+    // holding none of them has nothing to flush.
+    const auto stagesIn = [this](bool data) {
+        return std::any_of(m_entries.begin(), m_entries.end(), [data](const Entry& entry) {
+            return !entry.temporary.empty() && entry.temporary.starts_with(kDataPrefix) == data;
+        });
+    };
+    bool staged =
+        (!stagesIn(true) || syncFolder(m_folder + "Data")) && (!stagesIn(false) || syncFolder(m_folder));
     const std::string journal = m_folder + kJournalFile;
     std::string temporary;
     if (staged)

@@ -25,6 +25,11 @@ struct XmlParseError {
 
 // Parses `content` as one final buffer with no encoding given (the declaration decides).
 // False with `error` filled when the document is not well-formed or the handler stopped it.
+// A document parsed whole before on this thread is not parsed again: its events are handed over as
+// expat delivered them, and a handler that stops them gets the same error.
 bool parseXml(std::string_view content, XmlHandler& handler, XmlParseError& error);
+
+// Drops the documents kept for parsing again.
+void forgetParsedDocuments();
 
 } // namespace palavrine

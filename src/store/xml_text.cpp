@@ -104,9 +104,14 @@ void sanitizeUtf8(std::string& bytes) {
 }
 
 std::string xmlEscape(std::string_view text) {
+    // Most names and numbers have nothing to escape.
+    std::size_t plain = text.find_first_of("&<>\"'");
+    if (plain == std::string_view::npos)
+        return std::string(text);
     std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
+    escaped.reserve(text.size() + 16);
+    escaped.append(text.substr(0, plain));
+    for (const char c : text.substr(plain)) {
         switch (c) {
         case '&':
             escaped += "&amp;";

@@ -4,6 +4,8 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace palavrine {
 namespace {
@@ -35,6 +37,40 @@ TEST_F(ChangeTest, StagedFilesLandTogetherAtCommit) {
                                                                      {"Data/teams1-main.xml", "new teams"},
                                                                      {"cup.trm", "new settings"},
                                                                      {"page.html", "page"}}));
+}
+
+// A file that would come out as it is is left alone: no rewrite, no part in a change, no journal.
+TEST_F(ChangeTest, FilesThatWouldNotChangeAreLeftAlone) {
+    struct stat before {};
+    ASSERT_EQ(::stat(folder.file("Data/teams1-main.xml").c_str(), &before), 0);
+    {
+        JournaledChange change(folder.path());
+        ASSERT_TRUE(writeFileAtomically(folder.file("Data/teams1-main.xml"), "old teams"));
+        EXPECT_FALSE(hasInterruptedChange(folder.path()));
+        ASSERT_EQ(change.commit(), JournaledChange::Outcome::Done);
+    }
+    ASSERT_TRUE(writeFileAtomically(folder.file("cup.trm"), "old settings"));
+    struct stat after {};
+    ASSERT_EQ(::stat(folder.file("Data/teams1-main.xml").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    // Staged once with other bytes, then back to the old ones: the later write still lands.
+    JournaledChange change(folder.path());
+    ASSERT_TRUE(writeFileAtomically(folder.file("Data/teams1-main.xml"), "new teams"));
+    ASSERT_TRUE(writeFileAtomically(folder.file("Data/teams1-main.xml"), "old teams"));
+    // Removed, then written as it was: it comes back.
+    change.removeWithChange(folder.file("Data/debates2-main.dat"));
+    ASSERT_TRUE(writeFileAtomically(folder.file("Data/debates2-main.dat"), "later round"));
+    ASSERT_EQ(change.commit(), JournaledChange::Outcome::Done);
+    EXPECT_EQ(folder.read("Data/teams1-main.xml"), "old teams");
+    EXPECT_EQ(folder.read("Data/debates2-main.dat"), "later round");
+
+    // A link is replaced by a file, never written through, even when it shows the same bytes.
+    ASSERT_EQ(::symlink(folder.file("cup.trm").c_str(), folder.file("link.html").c_str()), 0);
+    ASSERT_TRUE(writeFileAtomically(folder.file("link.html"), "old settings", Durability::Unsynced));
+    struct stat link {};
+    ASSERT_EQ(::lstat(folder.file("link.html").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISREG(link.st_mode));
 }
 
 // What a crash leaves: temporary files, with or without a journal; opening clears them up.

@@ -83,5 +83,32 @@ TEST(ParseXml, AStaleReasonFromAnEarlierParseDoesNotStopTheNextOne) {
     EXPECT_TRUE(parseXml("<a/>", handler, error));
 }
 
+// A document read again is handed over from what the first parse delivered: the same events, and
+// a handler that stops at any element gets the error a fresh parse would give.
+TEST(ParseXml, ADocumentReadAgainGivesWhatAFreshParseGives) {
+    const std::string document =
+        "<?xml version='1.0' encoding='utf-8'?>\r\n<a n=\"1\">\r\n<b k='&amp;'>x\r\ny</b>"
+        "\r\n\r\n<c/><d>\n<e>&#233;</e></d>\n</a>\n";
+    for (const std::string stop : {"", "a", "b", "c", "d", "e"}) {
+        SCOPED_TRACE(stop);
+        forgetParsedDocuments();
+        RecordingHandler fresh;
+        fresh.stopAtStartOf = stop;
+        XmlParseError freshError;
+        const bool freshParsed = parseXml(document, fresh, freshError);
+
+        RecordingHandler whole;
+        XmlParseError wholeError;
+        ASSERT_TRUE(parseXml(document, whole, wholeError));
+        RecordingHandler again;
+        again.stopAtStartOf = stop;
+        XmlParseError againError;
+        EXPECT_EQ(parseXml(document, again, againError), freshParsed);
+        EXPECT_EQ(again.events, fresh.events);
+        EXPECT_EQ(againError.text, freshError.text);
+        EXPECT_EQ(againError.line, freshError.line);
+    }
+}
+
 } // namespace
 } // namespace palavrine
