@@ -21,6 +21,7 @@ struct ImportItem {
     std::string name;       // UTF-8, as stored
     int currentIndex = -1;  // in the registered list; -1 for Added
     int importedIndex = -1; // in the import; -1 for Removed
+    std::string previousName; // a record the review paired under another name: its registered name
 };
 
 struct ImportComparison {
