@@ -43,6 +43,7 @@ CliCommand newCommand();
 CliCommand statusCommand();
 CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
+CliCommand teamsCommand();
 CliCommand resultsCommand();
 CliCommand allocateCommand();
 CliCommand drawCommand();

@@ -12,6 +12,7 @@ const std::vector<CliCommand>& cliCommands() {
         statusCommand(),
         importTeamsCommand(),
         importAdjudicatorsCommand(),
+        teamsCommand(),
         drawCommand(),
         allocateCommand(),
         showDrawCommand(),
