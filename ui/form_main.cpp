@@ -11,6 +11,7 @@
 #include "form_next_debates.h"
 #include "form_round_creation.h"
 #include "form_settings.h"
+#include "form_teams.h"
 #include "logo_label.h"
 #include "progress_window.h"
 #include "qt_prompter.h"
@@ -21,6 +22,7 @@
 #include "tabroom/advance_round.h"
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
+#include "tabroom/edit_teams.h"
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
@@ -142,8 +144,7 @@ void TFormMain::createActions() {
     m_exitAction = action("FileExit", "E&xit", &QWidget::close);
     m_exitAction->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     m_venuesSettingsAction = action("EditVenuesSettings", "&Venues + Settings", &TFormMain::editSettings);
-    m_teamsAction =
-        action("EditTeamsEntry", "&Teams", [this] { tellNotAvailableYet(QStringLiteral("Edit teams")); });
+    m_teamsAction = action("EditTeamsEntry", "&Teams", &TFormMain::editTeams);
     m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators",
                                   [this] { tellNotAvailableYet(QStringLiteral("Edit adjudicators")); });
     m_tournamentFolderAction = action("FolderTournament", "&Tournament",
@@ -299,7 +300,6 @@ QWidget* TFormMain::createCommandButtons() {
 
     const std::pair<QPushButton*, QString> laterCommands[] = {
         {m_printRoundDataButton, QStringLiteral("Create round slides")},
-        {m_editTeamsButton, QStringLiteral("Edit teams")},
         {m_editAdjudicatorsButton, QStringLiteral("Edit adjudicators")},
     };
     for (const auto& [button, command] : laterCommands)
@@ -307,6 +307,7 @@ QWidget* TFormMain::createCommandButtons() {
     connect(m_newRoundButton, &QPushButton::clicked, this, &TFormMain::createOrEditRound);
     connect(m_reassignAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::assignAdjudicators);
     connect(m_enterResultsButton, &QPushButton::clicked, this, &TFormMain::enterResults);
+    connect(m_editTeamsButton, &QPushButton::clicked, this, &TFormMain::editTeams);
 
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
@@ -457,6 +458,15 @@ void TFormMain::enterResults() {
         TFormEnterRoundResults results(m_tournament, *m_prompter, this);
         results.setRandomSource(m_random);
         return m_runDialog(results) == QDialog::Accepted;
+    });
+    refreshStatus();
+}
+
+void TFormMain::editTeams() {
+    palavrine::editTeams(m_tournament, *m_prompter, [this] {
+        TFormTeams teams(m_tournament, *m_prompter, this);
+        teams.setImportDialogs({{}, m_runDialog});
+        return m_runDialog(teams) == QDialog::Accepted;
     });
     refreshStatus();
 }

@@ -63,6 +63,7 @@ class TFormMain : public QMainWindow {
     void createOrEditRound();
     void assignAdjudicators();
     void enterResults();
+    void editTeams();
     void createBranch();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();

@@ -437,16 +437,15 @@ void FormMainTest::commandsOfLaterWindowsSayTheyAreNotAvailable() {
     MainWindowHarness main;
     QVERIFY(main.openFixture(folder));
     const std::string before = folder.read("Data/teams4-main.xml");
-    for (const char* name : {"EditTeams", "EditAdjudicators", "ButtonPrintRoundData"})
+    for (const char* name : {"EditAdjudicators", "ButtonPrintRoundData"})
         QTest::mouseClick(main.button(name), Qt::LeftButton);
-    QVERIFY(main.trigger("EditTeamsEntry"));
     QVERIFY(main.trigger("EditAdjudicatorsEntry"));
-    QCOMPARE(main.prompter.messages.size(), std::size_t(5));
+    QCOMPARE(main.prompter.messages.size(), std::size_t(3));
     for (const auto& message : main.prompter.messages) {
         QCOMPARE(message.title, std::string("Palavrine Status"));
         QVERIFY(message.text.find("not available") != std::string::npos);
     }
-    QVERIFY(main.prompter.messages[0].text.find("Edit teams") != std::string::npos);
+    QVERIFY(main.prompter.messages[0].text.find("Edit adjudicators") != std::string::npos);
     QCOMPARE(folder.read("Data/teams4-main.xml"), before);
 }
 
