@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev libexpat1-dev libzip-dev zipcmp zipmerge ziptool
           libgtest-dev googletest libbenchmark-dev xvfb xauth fonts-dejavu-core libxml2-utils libpugixml-dev
-          libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils)
+          libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
+          desktop-file-utils appstream shared-mime-info dpkg-dev file binutils)
 
 missing=()
 for package in "${packages[@]}"; do

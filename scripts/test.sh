@@ -16,7 +16,8 @@ ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
 
 scripts/build.sh build-sanitize -DPALAVRINE_SANITIZE=ON -DPALAVRINE_BUILD_UI=OFF -DPALAVRINE_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug
+# The full-size tournament is played once, in the first build: under the sanitizers it takes minutes.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" || status=1
+  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE full || status=1
 
 exit $status

@@ -63,8 +63,9 @@ bool runImportReview(QWidget* parent, palavrine::Tournament& tournament, palavri
         const QString caption =
             QString::fromLatin1(teams ? "Select a team data file" : "Select an adjudicator data file");
         const QString filter = QStringLiteral("Text data files (*.txt)");
-        const QString path = dialogs.chooseFile ? dialogs.chooseFile(parent, caption, filter)
-                                                : QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+        const QString path = dialogs.chooseFile
+                                 ? dialogs.chooseFile(parent, caption, filter)
+                                 : QFileDialog::getOpenFileName(parent, caption, QString(), filter);
         if (path.isEmpty() || !palavrine::readImportFile(path.toStdString(), text, prompter))
             return false;
         sourceName = QFileInfo(path).fileName().toStdString();
@@ -91,14 +92,15 @@ bool runImportReview(QWidget* parent, palavrine::Tournament& tournament, palavri
     return (dialogs.runDialog ? dialogs.runDialog(review) : review.exec()) == QDialog::Accepted;
 }
 
-QMenu* createImportMenu(QWidget* parent, std::function<bool()> allowed, std::function<void(ImportSource)> run) {
+QMenu* createImportMenu(QWidget* parent, std::function<bool()> allowed,
+                        std::function<void(ImportSource)> run) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ImportMenu"));
-    QAction* clipboard = menu->addAction(QStringLiteral("Import from clipboard"));
+    QAction* clipboard = menu->addAction(QString::fromLatin1(palavrine::kImportFromClipboardCaption));
     clipboard->setObjectName(QStringLiteral("ImportFromClipboard"));
-    QAction* file = menu->addAction(QStringLiteral("Import from text file"));
+    QAction* file = menu->addAction(QString::fromLatin1(palavrine::kImportFromTextFileCaption));
     file->setObjectName(QStringLiteral("ImportFromTextFile"));
-    QAction* note = menu->addAction(QStringLiteral("(only possible before 1st debate)"));
+    QAction* note = menu->addAction(QString::fromLatin1(palavrine::kImportOnlyBeforeFirstDebate));
     note->setEnabled(false);
     QObject::connect(clipboard, &QAction::triggered, menu, [run] { run(ImportSource::Clipboard); });
     QObject::connect(file, &QAction::triggered, menu, [run] { run(ImportSource::TextFile); });
@@ -136,8 +138,8 @@ TFormImport::TFormImport(palavrine::Tournament& tournament, palavrine::Tournamen
             [this](int row, int column) { showDetails(row, column); });
 
     m_details->setObjectName(QStringLiteral("DetailsGrid"));
-    m_details->setHorizontalHeaderLabels({QStringLiteral("Property"), QStringLiteral("Before import"),
-                                          QStringLiteral("After import")});
+    m_details->setHorizontalHeaderLabels(
+        {QStringLiteral("Property"), QStringLiteral("Before import"), QStringLiteral("After import")});
     m_details->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_details->verticalHeader()->setVisible(false);
     m_details->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -150,13 +152,15 @@ TFormImport::TFormImport(palavrine::Tournament& tournament, palavrine::Tournamen
     m_warnings->setFocusPolicy(Qt::NoFocus);
     for (const std::string& warning : warnings)
         m_warnings->addItem(QString::fromStdString(warning));
-    auto* warningsLabel = new QLabel(QStringLiteral("Warnings (the import goes on with what the fields hold):"));
+    auto* warningsLabel =
+        new QLabel(QStringLiteral("Warnings (the import goes on with what the fields hold):"));
     warningsLabel->setVisible(!warnings.empty());
     m_warnings->setVisible(!warnings.empty());
     m_warnings->setMaximumHeight(110);
 
-    auto* hint = new QLabel(QStringLiteral("Right-click an item to take its difference back; drag an added item "
-                                           "onto a removed one when it is the same record renamed."));
+    auto* hint =
+        new QLabel(QStringLiteral("Right-click an item to take its difference back; drag an added item "
+                                  "onto a removed one when it is the same record renamed."));
     hint->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -198,7 +202,8 @@ void TFormImport::showChanges() {
 
 void TFormImport::showDetails(int row, int column) {
     const std::vector<palavrine::ImportDetail> details =
-        column < 0 ? std::vector<palavrine::ImportDetail>{} : m_review.details(static_cast<ImportColumn>(column), row);
+        column < 0 ? std::vector<palavrine::ImportDetail>{}
+                   : m_review.details(static_cast<ImportColumn>(column), row);
     m_details->setRowCount(static_cast<int>(details.size()));
     for (int line = 0; line < static_cast<int>(details.size()); ++line) {
         const palavrine::ImportDetail& detail = details[static_cast<std::size_t>(line)];

@@ -39,7 +39,8 @@ bool runImportReview(QWidget* parent, palavrine::Tournament& tournament, palavri
 // The editors' "Import data" menu: "Import from clipboard", "Import from text file" and the greyed note
 // "(only possible before 1st debate)". The two entries are enabled while `allowed` says so when the
 // menu opens and call `run` with their source. The editor pops it up at the mouse position.
-QMenu* createImportMenu(QWidget* parent, std::function<bool()> allowed, std::function<void(ImportSource)> run);
+QMenu* createImportMenu(QWidget* parent, std::function<bool()> allowed,
+                        std::function<void(ImportSource)> run);
 
 // "Import team and adjudicator data": the four-column changes grid, the details of the selected item,
 // taking back differences (right click) and pairing a renamed record (an added item dragged onto a
@@ -48,9 +49,9 @@ class TFormImport : public QDialog {
     Q_OBJECT
 
   public:
-    TFormImport(palavrine::Tournament& tournament, palavrine::Tournament& imported, palavrine::ImportKind kind,
-                palavrine::Prompter& prompter, const std::vector<std::string>& warnings,
-                QWidget* parent = nullptr);
+    TFormImport(palavrine::Tournament& tournament, palavrine::Tournament& imported,
+                palavrine::ImportKind kind, palavrine::Prompter& prompter,
+                const std::vector<std::string>& warnings, QWidget* parent = nullptr);
     ~TFormImport() override;
 
     QTableWidget* changesGrid() const { return m_changes; }

@@ -4,6 +4,7 @@
 #include "break_size_spin_box.h"
 #include "existing_debates_question.h"
 #include "file_chooser.h"
+#include "form_adjudicators.h"
 #include "form_choose_position.h"
 #include "form_enter_round_results.h"
 #include "form_initialisation.h"
@@ -22,15 +23,18 @@
 #include "tabroom/advance_round.h"
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
+#include "tabroom/edit_adjudicators.h"
 #include "tabroom/edit_teams.h"
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
 #include "tabroom/round_creation.h"
+#include "tabroom/round_documents.h"
 #include "tabroom/round_loading.h"
 #include "tabroom/settings_form.h"
 #include "tabroom/status_report.h"
 #include "tabroom/status_text.h"
+#include "tabroom/writable_round.h"
 
 #include <QAction>
 #include <QDir>
@@ -48,7 +52,6 @@
 
 namespace {
 
-const char* const kSettingsNotWritten = "The break parameters could not be saved in the tournament file.";
 constexpr int kHintMilliseconds = 8000;
 
 QPushButton* commandButton(const char* objectName, const char* caption) {
@@ -145,8 +148,7 @@ void TFormMain::createActions() {
     m_exitAction->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     m_venuesSettingsAction = action("EditVenuesSettings", "&Venues + Settings", &TFormMain::editSettings);
     m_teamsAction = action("EditTeamsEntry", "&Teams", &TFormMain::editTeams);
-    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators",
-                                  [this] { tellNotAvailableYet(QStringLiteral("Edit adjudicators")); });
+    m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators", &TFormMain::editAdjudicators);
     m_tournamentFolderAction = action("FolderTournament", "&Tournament",
                                       [this] { openFolder(palavrine::FolderTarget::Tournament); });
     m_registrationFolderAction = action("FolderRegistration", "./&Registration data",
@@ -298,16 +300,12 @@ QWidget* TFormMain::createCommandButtons() {
     m_editAdjudicatorsButton = commandButton("EditAdjudicators", "Edit adjudicators");
     m_reassignAdjudicatorsButton = commandButton("ReassignAdjudicators", "Assign adjudicators");
 
-    const std::pair<QPushButton*, QString> laterCommands[] = {
-        {m_printRoundDataButton, QStringLiteral("Create round slides")},
-        {m_editAdjudicatorsButton, QStringLiteral("Edit adjudicators")},
-    };
-    for (const auto& [button, command] : laterCommands)
-        connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
     connect(m_newRoundButton, &QPushButton::clicked, this, &TFormMain::createOrEditRound);
     connect(m_reassignAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::assignAdjudicators);
+    connect(m_printRoundDataButton, &QPushButton::clicked, this, &TFormMain::createRoundSlides);
     connect(m_enterResultsButton, &QPushButton::clicked, this, &TFormMain::enterResults);
     connect(m_editTeamsButton, &QPushButton::clicked, this, &TFormMain::editTeams);
+    connect(m_editAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::editAdjudicators);
 
     auto* buttons = new QWidget;
     auto* grid = new QGridLayout(buttons);
@@ -367,7 +365,7 @@ void TFormMain::changeBreakRounds(int breakRounds) {
     if (m_tournament.name.empty())
         return;
     if (!palavrine::changeBreakRounds(m_tournament, breakRounds))
-        m_prompter->tell(palavrine::kAlertTitle, kSettingsNotWritten);
+        m_prompter->tell(palavrine::kAlertTitle, palavrine::kBreakParametersNotSaved);
     showBreakEstimate();
 }
 
@@ -376,7 +374,7 @@ void TFormMain::changeBreakSize(int position) {
     if (m_tournament.name.empty())
         return;
     if (!palavrine::changeBreakSize(m_tournament, BreakSizeSpinBox::sizeAt(position)))
-        m_prompter->tell(palavrine::kAlertTitle, kSettingsNotWritten);
+        m_prompter->tell(palavrine::kAlertTitle, palavrine::kBreakParametersNotSaved);
     showBreakEstimate();
 }
 
@@ -445,7 +443,16 @@ bool TFormMain::runSettingsDialog() {
     return m_runDialog(settings) == QDialog::Accepted;
 }
 
+bool TFormMain::startWritingCommand() {
+    if (palavrine::checkWritableRound(m_tournament, *m_prompter))
+        return true;
+    refreshStatus();
+    return false;
+}
+
 void TFormMain::editSettings() {
+    if (!startWritingCommand())
+        return;
     // Cancel still refreshes: deleting later rounds from the dialog takes effect at once.
     if (runSettingsDialog())
         palavrine::saveVenuesAndSettings(m_tournament, *m_prompter);
@@ -453,6 +460,8 @@ void TFormMain::editSettings() {
 }
 
 void TFormMain::enterResults() {
+    if (!startWritingCommand())
+        return;
     // A cancelled window reloads the round, which throws the entries away.
     palavrine::enterResults(m_tournament, *m_prompter, [this] {
         TFormEnterRoundResults results(m_tournament, *m_prompter, this);
@@ -463,6 +472,8 @@ void TFormMain::enterResults() {
 }
 
 void TFormMain::editTeams() {
+    if (!startWritingCommand())
+        return;
     palavrine::editTeams(m_tournament, *m_prompter, [this] {
         TFormTeams teams(m_tournament, *m_prompter, this);
         teams.setImportDialogs({{}, m_runDialog});
@@ -472,6 +483,8 @@ void TFormMain::editTeams() {
 }
 
 void TFormMain::createOrEditRound() {
+    if (!startWritingCommand())
+        return;
     m_random.Seed(palavrine::clockSeed());
     m_roundCreation->setPrompter(*m_prompter);
     m_roundCreation->setDialogRunner(m_runDialog);
@@ -495,19 +508,40 @@ void TFormMain::createOrEditRound() {
             palavrine::loadRound(m_tournament, false, *m_prompter);
     }
     if (made)
-        palavrine::countLaterRounds(m_tournament, *m_prompter);
-    // A made round is still to be followed by the round's ballots and overview, which come with
-    // publishing.
+        palavrine::publishMadeRound(m_tournament, *m_prompter);
     refreshStatus();
 }
 
 void TFormMain::assignAdjudicators() {
+    if (!startWritingCommand())
+        return;
     m_roundCreation->setPrompter(*m_prompter);
     TFormNextDebates& editor = m_roundCreation->drawEditor();
     auto progress = std::make_unique<ProgressWindow>(this);
     palavrine::assignAdjudicators(m_tournament, *m_prompter, progress->reporter(), m_random, [&] {
         progress.reset();
         editor.prepare();
+        return m_runDialog(editor) == QDialog::Accepted;
+    });
+    refreshStatus();
+}
+
+void TFormMain::createRoundSlides() {
+    if (!startWritingCommand())
+        return;
+    auto progress = std::make_unique<ProgressWindow>(this);
+    ProgressPrompter prompter(*m_prompter, progress);
+    palavrine::makeRoundSlides(m_tournament, prompter, prompter.reporter());
+    progress.reset();
+    refreshStatus();
+}
+
+void TFormMain::editAdjudicators() {
+    if (!startWritingCommand())
+        return;
+    palavrine::editAdjudicators(m_tournament, *m_prompter, [this] {
+        TFormAdjudicators editor(m_tournament, *m_prompter, this);
+        editor.setImportDialogs({{}, m_runDialog});
         return m_runDialog(editor) == QDialog::Accepted;
     });
     refreshStatus();
@@ -520,6 +554,8 @@ void TFormMain::chooseRound() {
 }
 
 void TFormMain::createBranch() {
+    if (!startWritingCommand())
+        return;
     TFormNewBranch newBranch(m_tournament, *m_prompter, this);
     m_runDialog(newBranch);
     refreshStatus();
@@ -543,10 +579,4 @@ void TFormMain::showAbout() {
     m_prompter->tell("About Palavrine",
                      std::string("Palavrine ") + PALAVRINE_VERSION +
                          "\n\nThe tab room of a British Parliamentary debating tournament.");
-}
-
-void TFormMain::tellNotAvailableYet(const QString& command) {
-    m_prompter->tell(palavrine::kStatusTitle,
-                     "'" + command.toStdString() + "' is not available in this version of Palavrine yet.");
-    refreshStatus();
 }

@@ -62,8 +62,10 @@ class TFormMain : public QMainWindow {
     void chooseRound();
     void createOrEditRound();
     void assignAdjudicators();
+    void createRoundSlides();
     void enterResults();
     void editTeams();
+    void editAdjudicators();
     void createBranch();
     void openFolder(palavrine::FolderTarget target);
     void showHelp();
@@ -84,9 +86,11 @@ class TFormMain : public QMainWindow {
     void changeBreakRounds(int breakRounds);
     void changeBreakSize(int position);
     void showBreakEstimate();
-    void tellNotAvailableYet(const QString& command);
     // The settings dialog on the tournament; true when it was confirmed.
     bool runSettingsDialog();
+    // Before a command that writes opens its dialog: whether the tournament may be written (the
+    // refusal told, the window refreshed).
+    bool startWritingCommand();
 
     palavrine::Tournament& m_tournament;
     std::unique_ptr<palavrine::Prompter> m_ownPrompter;

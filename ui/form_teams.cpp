@@ -324,8 +324,8 @@ void TFormTeams::showRow(int row) {
         if (kind == TeamColumn::Number || kind == TeamColumn::Rank || kind == TeamColumn::SL ||
             kind == TeamColumn::SN)
             item->setTextAlignment(Qt::AlignCenter);
-        QColor colour = QApplication::palette().color(active ? QPalette::Active : QPalette::Disabled,
-                                                      QPalette::Text);
+        QColor colour =
+            QApplication::palette().color(active ? QPalette::Active : QPalette::Disabled, QPalette::Text);
         if (kind == TeamColumn::Name && clash)
             colour = kClashColour;
         item->setForeground(colour);
@@ -342,7 +342,8 @@ void TFormTeams::showSelectionInList() {
     m_list->selectionModel()->select(selection, QItemSelectionModel::Select);
     if (!m_form.selectedRows().empty()) {
         const int row = m_form.selectedRows().front();
-        m_list->selectionModel()->setCurrentIndex(m_list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        m_list->selectionModel()->setCurrentIndex(m_list->model()->index(row, 0),
+                                                  QItemSelectionModel::NoUpdate);
         m_list->scrollTo(m_list->model()->index(row, 0));
     }
 }
@@ -527,7 +528,8 @@ void TFormTeams::ButtonImportClick() {
 }
 
 void TFormTeams::runImport(ImportSource source) {
-    if (!runImportReview(this, m_tournament, palavrine::ImportKind::Teams, source, m_prompter, m_importDialogs))
+    if (!runImportReview(this, m_tournament, palavrine::ImportKind::Teams, source, m_prompter,
+                         m_importDialogs))
         return;
     m_form.fill();
     showAll();

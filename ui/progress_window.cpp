@@ -25,3 +25,30 @@ void ProgressWindow::report(int percent) {
     m_dialog->setValue(percent);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+bool ProgressPrompter::askOkCancel(const std::string& title, const std::string& text) {
+    m_progress.reset();
+    return m_prompter.askOkCancel(title, text);
+}
+
+bool ProgressPrompter::askOkCancelDestructive(const std::string& title, const std::string& text) {
+    m_progress.reset();
+    return m_prompter.askOkCancelDestructive(title, text);
+}
+
+bool ProgressPrompter::askRetryCancel(const std::string& title, const std::string& text) {
+    m_progress.reset();
+    return m_prompter.askRetryCancel(title, text);
+}
+
+void ProgressPrompter::tell(const std::string& title, const std::string& text) {
+    m_progress.reset();
+    m_prompter.tell(title, text);
+}
+
+std::function<void(int)> ProgressPrompter::reporter() {
+    return [this](int percent) {
+        if (m_progress)
+            m_progress->report(percent);
+    };
+}

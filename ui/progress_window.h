@@ -1,7 +1,9 @@
 #pragma once
 
 #include "adjudication/allocation.h"
+#include "model/prompter.h"
 
+#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -25,4 +27,24 @@ class ProgressWindow {
 
   private:
     std::unique_ptr<QProgressDialog> m_dialog;
+};
+
+// The messages of an operation that runs under a progress window: the window, which stays on top, is
+// closed before the first message so that the message box is not hidden under it. Later reports find
+// no window and are dropped.
+class ProgressPrompter : public palavrine::Prompter {
+  public:
+    ProgressPrompter(palavrine::Prompter& prompter, std::unique_ptr<ProgressWindow>& progress)
+        : m_prompter(prompter), m_progress(progress) {}
+
+    bool askOkCancel(const std::string& title, const std::string& text) override;
+    bool askOkCancelDestructive(const std::string& title, const std::string& text) override;
+    bool askRetryCancel(const std::string& title, const std::string& text) override;
+    void tell(const std::string& title, const std::string& text) override;
+    // A progress callback that reports to the window while it is open.
+    std::function<void(int)> reporter();
+
+  private:
+    palavrine::Prompter& m_prompter;
+    std::unique_ptr<ProgressWindow>& m_progress;
 };

@@ -2,7 +2,7 @@
 
 QValidator::State Utf8LimitValidator::validate(QString& input, int&) const {
     for (const QChar c : input)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.category() == QChar::Other_Control)
             return Invalid;
     return static_cast<std::size_t>(input.toUtf8().size()) <= m_limit ? Acceptable : Invalid;
 }

@@ -36,6 +36,9 @@ int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string
 // the prompter); returns kExitFailure.
 int printRefusal(const CommandOutcome& outcome, CliContext& context, const std::string& command);
 
+// The whole text of FILE, or of `in` when FILE is "-"; false when it cannot be read.
+bool readInputText(const std::string& file, std::istream& in, std::string& text);
+
 // The commands, in the order the program's help lists them.
 const std::vector<CliCommand>& cliCommands();
 
@@ -44,6 +47,7 @@ CliCommand statusCommand();
 CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
 CliCommand teamsCommand();
+CliCommand adjudicatorsCommand();
 CliCommand resultsCommand();
 CliCommand allocateCommand();
 CliCommand drawCommand();
@@ -53,5 +57,13 @@ CliCommand moveAdjudicatorCommand();
 CliCommand swapVenuesCommand();
 CliCommand tabCommand();
 CliCommand publishCommand();
+CliCommand documentsCommand();
+CliCommand slidesCommand();
+CliCommand historyCommand();
+CliCommand branchCommand();
+CliCommand selectRoundCommand();
+CliCommand breakCommand();
+CliCommand venuesCommand();
+CliCommand simulateCommand();
 
 } // namespace palavrine::cli

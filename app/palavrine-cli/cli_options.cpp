@@ -81,27 +81,31 @@ ParseOutcome parseArguments(const CommandSyntax& syntax, const std::vector<std::
             error = "unknown option '" + name + "'";
             return ParseOutcome::UsageError;
         }
-        std::string value;
+        std::vector<std::string> given;
         if (option->valueName.empty()) {
             if (equals != std::string::npos) {
                 error = "option '" + name + "' takes no value";
                 return ParseOutcome::UsageError;
             }
-        } else if (equals != std::string::npos) {
-            value = word.substr(equals + 1);
-        } else if (at + 1 < args.size() && args[at + 1].rfind("--", 0) != 0) {
-            // A following option is not taken as the value: "--name --no-wudc" misses its name.
-            value = args[++at];
+            given.emplace_back();
         } else {
-            error = "option '" + name + "' needs a value (" + option->valueName + ")";
-            return ParseOutcome::UsageError;
+            if (equals != std::string::npos)
+                given.push_back(word.substr(equals + 1));
+            // A following option is not taken as a value: "--name --no-wudc" misses its name.
+            while (static_cast<int>(given.size()) < option->valueCount && at + 1 < args.size() &&
+                   args[at + 1].rfind("--", 0) != 0)
+                given.push_back(args[++at]);
+            if (static_cast<int>(given.size()) < option->valueCount) {
+                error = "option '" + name + "' needs a value (" + option->valueName + ")";
+                return ParseOutcome::UsageError;
+            }
         }
         auto& values = parsed.options[name];
         if (!values.empty() && !option->repeatable && name != "--yes") {
             error = "option '" + name + "' given more than once";
             return ParseOutcome::UsageError;
         }
-        values.push_back(value);
+        values.insert(values.end(), given.begin(), given.end());
     }
     const std::size_t required = requiredArguments(syntax);
     if (parsed.positionals.size() < required) {

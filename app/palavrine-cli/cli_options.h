@@ -14,6 +14,7 @@ struct OptionSyntax {
     std::string valueName; // empty for a flag
     std::string help;
     bool repeatable = false;
+    int valueCount = 1; // words after the option when it takes a value ("--rename INDEX NAME": 2)
 };
 
 // What a command accepts, and the words of its help.
@@ -31,7 +32,8 @@ struct ParsedArguments {
     std::map<std::string, std::vector<std::string>> options; // a flag holds one empty value
 
     bool has(const std::string& option) const { return options.count(option) > 0; }
-    // The option's (last) value, or `fallback` when it was not given.
+    // The option's (last) value, or `fallback` when it was not given. An option of several words
+    // holds them in order.
     std::string value(const std::string& option, const std::string& fallback = {}) const;
     std::vector<std::string> values(const std::string& option) const;
 };

@@ -58,11 +58,12 @@ CliCommand allocateCommand() {
     command.syntax.description =
         std::string("Replaces every panel of the current round by a fresh allocation, as \"Assign\n"
                     "adjudicators\" does, including panels changed by hand, and saves the round with its\n"
-                    "motion as the draw editor's OK does, and its debates page rewritten. An adjudicator\n"
-                    "judges a team it is in conflict with, or a team of its own institution, only when no\n"
-                    "other place is left. --allow-local-adjudication stands for the unchecked \"Avoid\n"
-                    "same-institution adjudication\" box. Without --seed the seed comes from the clock and\n"
-                    "is printed to standard error; the same seed and data give the same panels.\n\n") +
+                    "motion as the draw editor's OK does, its debates page, ballots and overview\n"
+                    "rewritten. An adjudicator judges a team it is in conflict with, or a team of its\n"
+                    "own institution, only when no other place is left. --allow-local-adjudication\n"
+                    "stands for the unchecked \"Avoid same-institution adjudication\" box. Without\n"
+                    "--seed the seed comes from the clock and is printed to standard error; the same\n"
+                    "seed and data give the same panels.\n\n") +
         kDrawListingHelp;
     command.run = runAllocate;
     return command;

@@ -62,8 +62,10 @@ int runDraw(const ParsedArguments& arguments, CliContext& context) {
         return usageError(syntax, context.err, problem);
 
     Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
-        return kExitFailure;
+    if (const CommandOutcome opened =
+            openTournamentToChange(tournament, arguments.positionals[0], context.prompter);
+        !opened)
+        return printRefusal(opened, context, "draw");
     RoundCreationForm form;
     form.prepare(tournament);
     if (const std::string problem = applyDrawFlags(tournament, flags); !problem.empty())
@@ -108,10 +110,11 @@ CliCommand drawCommand() {
         std::string("Draws the current round as the round creation dialog does, with the options\n"
                     "standing for its controls, and saves it with the motion as the draw editor's OK\n"
                     "does (the settings file and the round's teams, adjudicators, venues and debates\n"
-                    "files), then rewrites the pages of every round of the branch; a page that cannot\n"
-                    "be written is reported, the draw stays saved. An option whose control the dialog\n"
-                    "disables for this round (under WUDC rules, or in round 1) is refused. Choices the\n"
-                    "tournament keeps, such as the pull-up preference, start as the dialog shows them.\n"
+                    "files), then rewrites the pages of every round of the branch and the round's\n"
+                    "ballot sheets and overview; a page or document that cannot be written is reported,\n"
+                    "the draw stays saved. An option whose control the dialog disables for this round\n"
+                    "(under WUDC rules, or in round 1) is refused. Choices the tournament keeps, such as\n"
+                    "the pull-up preference, start as the dialog shows them.\n"
                     "The adjudicators are allocated to the new debates. Without --seed the seed comes\n"
                     "from the clock and is printed to standard error; the same seed and data give the\n"
                     "same draw and panels.\n\n") +

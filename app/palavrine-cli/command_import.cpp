@@ -6,25 +6,15 @@
 
 #include "model/tournament.h"
 #include "registration/import_comparison.h"
-#include "store/atomic_file.h"
 #include "tabroom/accept_import.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/round_commands.h"
 
-#include <istream>
-#include <iterator>
 #include <ostream>
 
 namespace palavrine::cli {
 
 namespace {
-
-bool readText(const std::string& file, std::istream& in, std::string& text) {
-    if (file != "-")
-        return readWholeFile(file, text);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 void printComparison(std::ostream& out, const ImportComparison& comparison) {
     const std::pair<const char*, const std::vector<ImportItem>*> groups[] = {
@@ -41,17 +31,22 @@ void printComparison(std::ostream& out, const ImportComparison& comparison) {
 int runImport(ImportKind kind, const ParsedArguments& arguments, CliContext& context) {
     const std::string& file = arguments.positionals[1];
     std::string text;
-    if (!readText(file, context.in, text)) {
+    if (!readInputText(file, context.in, text)) {
         context.err << "palavrine-cli: could not read '" << file << "'\n";
         return kExitFailure;
     }
     Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
+    if (const CommandOutcome opened =
+            openTournamentToChange(tournament, arguments.positionals[0], context.prompter);
+        !opened) {
+        if (!opened.reason.empty())
+            context.err << "palavrine-cli: " << opened.reason << "\n";
         return kExitFailure;
+    }
     ImportComparison comparison;
     std::vector<std::string> warnings;
-    const CommandOutcome imported =
-        importRegistration(tournament, kind, text, file, context.prompter, context.prompter, comparison, &warnings);
+    const CommandOutcome imported = importRegistration(tournament, kind, text, file, context.prompter,
+                                                       context.prompter, comparison, &warnings);
     for (const std::string& warning : warnings)
         context.err << "warning: " << warning << "\n";
     printComparison(context.out, comparison);

@@ -42,8 +42,8 @@ CliCommand moveAdjudicatorCommand() {
         std::string("The adjudicator leaves its panel, whose later members move up, and joins the panel\n"
                     "in VENUE just after its leading members of a class at least its own, as when it is\n"
                     "dropped on that debate in the draw editor; an adjudicator without a debate is\n"
-                    "brought in. The round is saved with its motion and the pages of its branch\n"
-                    "rewritten. Refused when the adjudicator is in conflict with a team of that debate (a\n"
+                    "brought in. The round is saved with its motion, the pages of its branch and its\n"
+                    "ballots and overview rewritten. Refused when the adjudicator is in conflict with a team of that debate (a\n"
                     "named team conflict or a shared institution), unless --allow-collisions is given.\n\n") +
         kDrawListingHelp;
     command.run = runMoveAdjudicator;

@@ -14,8 +14,10 @@ namespace {
 
 int runPublish(const ParsedArguments& arguments, CliContext& context) {
     Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
-        return kExitFailure;
+    if (const CommandOutcome opened =
+            openTournamentToChange(tournament, arguments.positionals[0], context.prompter);
+        !opened)
+        return printRefusal(opened, context, "publish");
     RepublishReport pages;
     const CommandOutcome published = publishAllPages(tournament, context.prompter, pages);
     printRepublishReport(pages, context, "publish");

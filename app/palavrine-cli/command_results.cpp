@@ -7,7 +7,6 @@
 #include "model/random_source.h"
 #include "model/tournament.h"
 #include "results/results_text.h"
-#include "store/atomic_file.h"
 #include "tabroom/advance_round.h"
 #include "tabroom/round_commands.h"
 #include "tabroom/status_report.h"
@@ -32,7 +31,7 @@ int runResults(const ParsedArguments& arguments, CliContext& context) {
         return usageError(syntax, context.err, kSeedProblem);
 
     std::string text;
-    if (fromFile && !readWholeFile(arguments.positionals[1], text)) {
+    if (fromFile && !readInputText(arguments.positionals[1], context.in, text)) {
         context.err << "palavrine-cli results: could not read '" << arguments.positionals[1] << "'\n";
         return kExitFailure;
     }
@@ -82,7 +81,7 @@ CliCommand resultsCommand() {
     command.syntax.description =
         "Enters the results of the drawn round and commits them with the results window's checks,\n"
         "then stores the round, advances to the next one and publishes, as \"Enter results\" does.\n"
-        "FILE holds one line per drawn team, its fields separated by tabs:\n"
+        "FILE ('-' reads standard input) holds one line per drawn team, its fields separated by tabs:\n"
         "  team name, rank (1 to 4), the points of each speaker, and optionally \"sub\"\n"
         "when a substitute team debated in its place. Every drawn team appears once.\n"
         "Ranks that disagree with the team points are accepted only with --yes. With --random\n"

@@ -16,7 +16,7 @@ namespace {
 
 int runStatus(const ParsedArguments& arguments, CliContext& context) {
     Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
+    if (!openTournament(tournament, arguments.positionals[0], context.prompter, OpenFor::Reading))
         return kExitFailure;
     warnAboutDamagedDebates(tournament, context.prompter);
     context.out << statusReport(mainWindowState(tournament));

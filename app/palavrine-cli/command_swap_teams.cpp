@@ -29,8 +29,8 @@ CliCommand swapTeamsCommand() {
     command.syntax.arguments = {"PATH.trm", "TEAM", "TEAM"};
     command.syntax.description =
         std::string("The two teams change places and positions, as when one is dragged onto the other in\n"
-                    "the draw editor, and the round is saved with its motion and the pages of its branch\n"
-                    "rewritten. Refused under WUDC rules, and when either team would take a position it\n"
+                    "the draw editor, and the round is saved with its motion, the pages of its branch\n"
+                    "and its ballots and overview rewritten. Refused under WUDC rules, and when either team would take a position it\n"
                     "held within the round's look-back of recent rounds. When one of the two was pulled\n"
                     "up and the other has no more rank points, the mark passes to the team now in the\n"
                     "higher debate. Panels stay as they are.\n\n") +

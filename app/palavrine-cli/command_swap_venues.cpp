@@ -32,7 +32,8 @@ CliCommand swapVenuesCommand() {
         std::string("When both venues host debates of the round, the two debates exchange them, as when\n"
                     "one venue is dragged onto the other in the draw editor. When only one does, its\n"
                     "debate moves to the other, unused venue, which the round then uses instead. The\n"
-                    "round is saved with its motion and the pages of its branch rewritten.\n\n") +
+                    "round is saved with its motion, the pages of its branch and its ballots and\n"
+                    "overview rewritten.\n\n") +
         kDrawListingHelp;
     command.run = runSwapVenues;
     return command;

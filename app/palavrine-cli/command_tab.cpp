@@ -18,7 +18,7 @@ int runTab(const ParsedArguments& arguments, CliContext& context) {
         return usageError(tabCommand().syntax, context.err,
                           "expected 'teams' or 'speakers', not '" + which + "'");
     Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
+    if (!openTournament(tournament, arguments.positionals[0], context.prompter, OpenFor::Reading))
         return kExitFailure;
     std::string text;
     const CommandOutcome read =

@@ -6,6 +6,7 @@
 #include "tabroom/command_outcome.h"
 #include "tabroom/edit_teams.h"
 #include "tabroom/lifecycle.h"
+#include "tabroom/round_commands.h"
 
 #include <ostream>
 
@@ -18,8 +19,9 @@ const char* const kChangeOptions[] = {"--add", "--rename", "--activate", "--deac
 std::vector<std::string> splitSpeakers(const std::string& text) {
     std::vector<std::string> speakers;
     std::size_t start = 0;
-    for (std::size_t comma = text.find(','); ; comma = text.find(',', start)) {
-        speakers.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    for (std::size_t comma = text.find(',');; comma = text.find(',', start)) {
+        speakers.push_back(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos)
             return speakers;
         start = comma + 1;
@@ -73,20 +75,26 @@ bool readChange(const ParsedArguments& arguments, TeamChange& change, std::strin
 }
 
 int runTeams(const ParsedArguments& arguments, CliContext& context) {
-    Tournament tournament;
-    if (!openTournament(tournament, arguments.positionals[0], context.prompter))
-        return kExitFailure;
-    bool changing = false;
+    bool changing =
+        arguments.positionals.size() > 1 || arguments.has("--speakers") || arguments.has("--institution");
     for (const char* option : kChangeOptions)
         changing = changing || arguments.has(option);
-    if (changing || arguments.positionals.size() > 1 || arguments.has("--speakers") ||
-        arguments.has("--institution")) {
-        TeamChange change;
-        std::string problem;
-        if (!readChange(arguments, change, problem))
-            return usageError(teamsCommand().syntax, context.err, problem);
-        const CommandOutcome changed = changeTeams(tournament, change, context.prompter);
-        if (!changed)
+    TeamChange change;
+    std::string problem;
+    if (changing && !readChange(arguments, change, problem))
+        return usageError(teamsCommand().syntax, context.err, problem);
+    Tournament tournament;
+    if (!changing) {
+        // Only listing: never waits for, nor stops, a writer.
+        if (!openTournament(tournament, arguments.positionals[0], context.prompter, OpenFor::Reading))
+            return kExitFailure;
+    } else if (const CommandOutcome opened =
+                   openTournamentToChange(tournament, arguments.positionals[0], context.prompter);
+               !opened) {
+        return printRefusal(opened, context, "teams");
+    }
+    if (changing) {
+        if (const CommandOutcome changed = changeTeams(tournament, change, context.prompter); !changed)
             return printRefusal(changed, context, "teams");
     }
     context.out << teamListText(tournament);

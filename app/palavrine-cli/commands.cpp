@@ -1,7 +1,10 @@
 #include "cli_command.h"
 
+#include "store/atomic_file.h"
 #include "tabroom/command_outcome.h"
 
+#include <istream>
+#include <iterator>
 #include <ostream>
 
 namespace palavrine::cli {
@@ -13,6 +16,7 @@ const std::vector<CliCommand>& cliCommands() {
         importTeamsCommand(),
         importAdjudicatorsCommand(),
         teamsCommand(),
+        adjudicatorsCommand(),
         drawCommand(),
         allocateCommand(),
         showDrawCommand(),
@@ -22,8 +26,23 @@ const std::vector<CliCommand>& cliCommands() {
         resultsCommand(),
         tabCommand(),
         publishCommand(),
+        documentsCommand(),
+        slidesCommand(),
+        historyCommand(),
+        branchCommand(),
+        selectRoundCommand(),
+        breakCommand(),
+        venuesCommand(),
+        simulateCommand(),
     };
     return commands;
+}
+
+bool readInputText(const std::string& file, std::istream& in, std::string& text) {
+    if (file != "-")
+        return readWholeFile(file, text);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 
 int usageError(const CommandSyntax& syntax, std::ostream& err, const std::string& reason) {

@@ -5,12 +5,16 @@
 #include "model/tournament.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palavrine"));
     QApplication::setApplicationVersion(QStringLiteral(PALAVRINE_VERSION));
+    // The installed desktop entry and icon carry this name; the desktop matches the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.palavrine.Palavrine"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.palavrine.Palavrine")));
 
     palavrine::Tournament tournament;
     palavrine::resetTournament(tournament);

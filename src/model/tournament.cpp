@@ -49,6 +49,9 @@ void resetTournament(Tournament& tournament) {
     tournament.adjudicatorsLoaded = true;
     tournament.debatesLoaded = true;
     tournament.isLatestRound = true;
+    tournament.unreadFile.clear();
+    tournament.writerLock.reset();
+    tournament.readWithoutLock = false;
     tournament.allPositionsSeen = false;
     tournament.resetRound(false);
     tournament.clearTeams();

@@ -20,6 +20,12 @@ struct VenueRef {
     explicit operator bool() const { return venue != nullptr; }
 };
 
+// What a tournament holds while this object may write it: the store's lock on its folder, released
+// when dropped.
+struct TournamentLock {
+    virtual ~TournamentLock() = default;
+};
+
 // The one tournament of the program: identity, settings, the current round and branch, and the tables
 // of teams, venues, adjudicators and the current round's debates. Opening, creating and closing a
 // tournament reset and refill this object; other code holds references into it, never copies.
@@ -33,6 +39,15 @@ struct Tournament {
     bool adjudicatorsLoaded = false;
     bool debatesLoaded = false;
     bool isLatestRound = true;
+    // The first of the current round's files (or the earlier rounds' files the totals are rebuilt
+    // from) that could not be read, relative to the folder; empty when the round was read whole. A
+    // round not read whole is never written back.
+    std::string unreadFile;
+    // Held while this object is the tournament's one writer.
+    std::unique_ptr<TournamentLock> writerLock;
+    // The files were read while this object was not the writer (opened for reading, or another
+    // process held the lock), so they must be read again before it may become one.
+    bool readWithoutLock = false;
 
     std::string fileName; // settings file as chosen by the user
     std::string folder;   // its folder, with a trailing "/"; data paths are resolved against it
@@ -139,7 +154,8 @@ struct Tournament {
 };
 
 // The common reset of New, Open and Close: no tournament, no round, the default rules of a new one.
-// The folder and the settings that a tournament file sets (break, tolerance, rules) are kept.
+// The folder and the settings that a tournament file sets (break, tolerance, rules) are kept; the
+// writer's lock is released.
 void resetTournament(Tournament& tournament);
 
 } // namespace palavrine

@@ -4,11 +4,10 @@
 #include "publish/html_text.h"
 #include "publish/page_file.h"
 #include "publish/page_head.h"
-#include "store/atomic_file.h"
+#include "store/paths.h"
 
 #include <algorithm>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 namespace palavrine {
@@ -33,8 +32,8 @@ std::string_view memberName(const Team& team, std::size_t m) {
 
 bool writeRegistrationPage(const Tournament& tournament, const std::string& fileName,
                            const std::string& page) {
-    const std::string folder = tournament.resolve(kRegistrationFolder);
-    if (!folderExists(folder) && ::mkdir(folder.c_str(), 0777) != 0)
+    // A symbolic link there would lead the pages out of the tournament folder.
+    if (!prepareTournamentFolder(tournament, kRegistrationFolder, true))
         return false;
     return writePage(tournament.resolve(fileName), page);
 }

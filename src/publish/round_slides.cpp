@@ -1,11 +1,11 @@
 #include "publish/round_slides.h"
 
+#include "model/prompter.h"
 #include "model/tournament.h"
 #include "publish/draw_order.h"
 #include "publish/presentation.h"
 #include "store/codepage.h"
 #include "store/paths.h"
-#include "model/prompter.h"
 
 #include <filesystem>
 #include <fstream>
@@ -185,14 +185,17 @@ bool CreateRoundSlides(Tournament& tournament, Prompter& prompter,
             break;
 
     const std::string number = std::to_string(round);
-    const std::string output =
-        tournament.resolve(roundFolderName(round, branch) + "/Round " + number + ".pptx");
+    const std::string output = tournament.resolve(roundSlidesFile(round, branch));
     const std::string question =
         "Could not write 'Round " + number + ".pptx' - maybe it is opened in another application?";
     while (!presentation->saveAs(output))
         if (!prompter.askRetryCancel(kAlertTitle, question))
             return false;
     return true;
+}
+
+std::string roundSlidesFile(int round, std::string_view branch) {
+    return roundFolderName(round, branch) + "/Round " + std::to_string(round) + ".pptx";
 }
 
 } // namespace palavrine

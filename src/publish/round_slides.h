@@ -41,6 +41,9 @@ bool ReplaceInSlide(Presentation& presentation, int slide, std::string_view find
 int FillDebateSlide(Tournament& tournament, Presentation& presentation, int slide, int first,
                     const std::function<void()>& venueFilled = {});
 
+// "Round N - BRANCH/Round N.pptx", relative to the tournament folder.
+std::string roundSlidesFile(int round, std::string_view branch);
+
 // "Round N - BRANCH/Round N.pptx" from the template, for the drawn round N. Every failure is told
 // through `prompter` ("Palavrine Alert"); a save that fails is offered again. `progress` receives
 // percentages while the debates are filled. The tournament is not changed, apart from `classOrder`.

@@ -160,16 +160,21 @@ bool writeDocument(Tournament& tournament, const char* templateName, const std::
 
 } // namespace
 
+std::string ballotSheetsFile(int round, std::string_view branch) {
+    return roundFolderName(round, branch) + "/Ballot sheets " + std::to_string(round) + ".rtf";
+}
+
+std::string roundOverviewFile(int round, std::string_view branch) {
+    return roundFolderName(round, branch) + "/Round overview " + std::to_string(round) + ".rtf";
+}
+
 bool WriteRoundDocuments(Tournament& tournament) {
     const int round = tournament.roundsDone + 1;
-    if (!tournament.isDrawn() || !roundFolderPath(tournament, round, tournament.branch.view()))
+    const std::string_view branch = tournament.branch.view();
+    if (!tournament.isDrawn() || !roundFolderPath(tournament, round, branch))
         return false;
-    const std::string folder = roundFolderName(round, tournament.branch.view()) + "/";
-    const std::string number = std::to_string(round);
-    const bool ballots =
-        writeDocument(tournament, kBallotTemplate, folder + "Ballot sheets " + number + ".rtf");
-    const bool overview =
-        writeDocument(tournament, kOverviewTemplate, folder + "Round overview " + number + ".rtf");
+    const bool ballots = writeDocument(tournament, kBallotTemplate, ballotSheetsFile(round, branch));
+    const bool overview = writeDocument(tournament, kOverviewTemplate, roundOverviewFile(round, branch));
     return ballots && overview;
 }
 

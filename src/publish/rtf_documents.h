@@ -34,6 +34,10 @@ FilledBody FillBody(Tournament& tournament, std::string_view body, int d);
 // the copies. False, with nothing written, when the template has no "\par" or no closing "}".
 [[nodiscard]] bool FillTemplate(Tournament& tournament, std::istream& rtfTemplate, std::ostream& output);
 
+// The two documents of round `round` on `branch`, relative to the tournament folder.
+std::string ballotSheetsFile(int round, std::string_view branch);
+std::string roundOverviewFile(int round, std::string_view branch);
+
 // "Round N - BRANCH/Ballot sheets N.rtf" from "generic ballot.rtf" and "Round N - BRANCH/Round
 // overview N.rtf" from "round overview.rtf", for the drawn round N. Both are attempted; true only
 // when both were written. A document that fails keeps its previous copy.

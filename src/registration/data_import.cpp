@@ -5,6 +5,7 @@
 #include "registration/import_text.h"
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
+#include "store/file_steps.h"
 #include "store/paths.h"
 #include "store/teams_file.h"
 
@@ -14,8 +15,10 @@ namespace palavrine {
 
 namespace {
 
+// With the system's reason on a second line, when it gave one.
 std::string couldNotWrite(std::string_view path) {
-    return "Could not write '" + std::string(path) + "'.";
+    const std::string& reason = lastFileFailure();
+    return "Could not write '" + std::string(path) + "'." + (reason.empty() ? "" : "\n" + reason);
 }
 
 // Readers and writers resolve relative paths against the tournament they are given, so the import

@@ -39,10 +39,10 @@ bool importAdjudicatorText(const Tournament& tournament, Tournament& imported, s
                            std::vector<std::string>* warnings = nullptr);
 
 enum class ImportWrite {
-    Refused, // an import is not allowed (reported); nothing written
+    Refused,  // an import is not allowed (reported); nothing written
     Written,  // every confirmed file written
     Declined, // no file was confirmed; nothing written
-    Failed,  // a confirmed file could not be written (reported)
+    Failed,   // a confirmed file could not be written (reported)
 };
 
 // The files of OK of the review: asks "Write updated adjudicators to disk?" when the import holds

@@ -80,15 +80,16 @@ int32_t nextFreeTeamIdent(const Tournament& tournament) {
     return next;
 }
 
-void keepIdentities(const Tournament& current, Tournament& imported, const std::vector<RenamedRecord>& renamed) {
+void keepIdentities(const Tournament& current, Tournament& imported,
+                    const std::vector<RenamedRecord>& renamed) {
     if (!imported.teams.empty()) {
         keepListIdentities(current.teams, imported.teams, nextFreeTeamIdent(current), renamed);
         imported.nextTeamId = imported.largestTeamId() + 1;
     }
     if (!imported.adjudicators.empty()) {
         const int32_t next = current.adjudicators.empty() ? 0 : current.largestAdjudicatorId() + 1;
-        keepListIdentities(current.adjudicators, imported.adjudicators, std::max(next, current.nextAdjudicatorId),
-                           renamed);
+        keepListIdentities(current.adjudicators, imported.adjudicators,
+                           std::max(next, current.nextAdjudicatorId), renamed);
         imported.nextAdjudicatorId = imported.largestAdjudicatorId() + 1;
     }
 }

@@ -18,7 +18,8 @@ struct RenamedRecord {
 // second institution; an adjudicator's third and fourth institutions, attributes and team conflicts).
 // The others get identifiers above every one in use, so that a conflict never comes to name another
 // team after a re-import or a removal.
-void keepIdentities(const Tournament& current, Tournament& imported, const std::vector<RenamedRecord>& renamed);
+void keepIdentities(const Tournament& current, Tournament& imported,
+                    const std::vector<RenamedRecord>& renamed);
 
 // The ident a new team should get: above every team's and above every team an adjudicator's conflict
 // still names (a removed team's ident stays taken while a conflict points at it).

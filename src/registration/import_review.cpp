@@ -68,7 +68,8 @@ template <typename Record> struct ListReview {
         return item.currentIndex >= 0 ? current[static_cast<std::size_t>(item.currentIndex)].get() : nullptr;
     }
     Record* after(const ImportItem& item) const {
-        return item.importedIndex >= 0 ? imported[static_cast<std::size_t>(item.importedIndex)].get() : nullptr;
+        return item.importedIndex >= 0 ? imported[static_cast<std::size_t>(item.importedIndex)].get()
+                                       : nullptr;
     }
     int32_t currentIdent(const ImportItem& item) const { return identOf(*before(item)); }
     int32_t importedIdent(const ImportItem& item) const { return identOf(*after(item)); }
@@ -96,10 +97,12 @@ template <typename Record> struct ListReview {
         for (const RenamedRecord& pair : renamed) {
             const int currentIndex = indexOf(current, pair.currentIdent);
             const int importedIndex = indexOf(imported, pair.importedIdent);
-            auto removed = std::find_if(comparison.removed.begin(), comparison.removed.end(),
-                                        [&](const ImportItem& item) { return item.currentIndex == currentIndex; });
-            auto added = std::find_if(comparison.added.begin(), comparison.added.end(),
-                                      [&](const ImportItem& item) { return item.importedIndex == importedIndex; });
+            auto removed =
+                std::find_if(comparison.removed.begin(), comparison.removed.end(),
+                             [&](const ImportItem& item) { return item.currentIndex == currentIndex; });
+            auto added =
+                std::find_if(comparison.added.begin(), comparison.added.end(),
+                             [&](const ImportItem& item) { return item.importedIndex == importedIndex; });
             if (currentIndex < 0 || importedIndex < 0 || removed == comparison.removed.end() ||
                 added == comparison.added.end())
                 continue;
@@ -215,7 +218,8 @@ bool ImportReview::takeBack(ImportColumn column, int row) {
         std::erase_if(renamed_, [&](const RenamedRecord& pair) {
             return kind_ == ImportKind::Teams
                        ? pair.currentIdent == current_.team(taken.currentIndex).ident
-                       : pair.currentIdent == current_.adjudicators[static_cast<std::size_t>(taken.currentIndex)]->id;
+                       : pair.currentIdent ==
+                             current_.adjudicators[static_cast<std::size_t>(taken.currentIndex)]->id;
         });
     compare();
     return done;

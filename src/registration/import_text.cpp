@@ -103,8 +103,7 @@ bool noteName(ImportConversion& conversion, std::set<std::string>& names, const 
               const char* record) {
     if (names.insert(name).second || !conversion.duplicate.empty())
         return true;
-    conversion.duplicate =
-        lineLabel(line) + "the " + record + " '" + name + "' appears twice in the list.";
+    conversion.duplicate = lineLabel(line) + "the " + record + " '" + name + "' appears twice in the list.";
     return false;
 }
 

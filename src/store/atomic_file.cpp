@@ -1,7 +1,9 @@
 #include "store/atomic_file.h"
 
+#include "store/file_steps.h"
+#include "store/journaled_change.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -9,38 +11,14 @@
 
 namespace palavrine {
 
-namespace {
-
-bool writeAll(int fd, std::string_view content) {
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        // Nothing written for a non-empty request would only repeat forever.
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-} // namespace
-
 bool writeFileAtomically(const std::string& path, std::string_view content, Durability durability) {
-    std::string temporary = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
+    const bool synced = durability == Durability::Synced;
+    if (JournaledChange* change = JournaledChange::current(); change && synced && change->covers(path))
+        return change->stage(path, content);
+    const std::string temporary = writeTemporaryFile(path, content, synced);
+    if (temporary.empty())
         return false;
-    // Keep the permissions an ordinary new file would get (mkstemp makes it private).
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    bool ok = writeAll(fd, content) && (durability == Durability::Unsynced || ::fsync(fd) == 0);
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0)
+    if (renameFile(temporary, path))
         return true;
     ::unlink(temporary.c_str());
     return false;
@@ -76,6 +54,11 @@ bool readWholeFile(const std::string& path, std::string& content) {
 bool fileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool pathExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 bool folderExists(const std::string& path) {

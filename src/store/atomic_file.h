@@ -13,7 +13,9 @@ enum class Durability {
 
 // Replaces `path` with `content` so that a reader never sees half a file and a crash or a full disk
 // never destroys the previous copy: a temporary file in the same folder is written, flushed to disk
-// (when Synced) and renamed over the old one. False (and the old file untouched) when any step fails.
+// (when Synced) and renamed over the old one. False (and the old file untouched) when any step fails,
+// with lastFileFailure (store/file_steps.h) saying why. Inside a JournaledChange a synced write of a
+// file of its tournament is only staged, and lands when the change is committed.
 bool writeFileAtomically(const std::string& path, std::string_view content,
                          Durability durability = Durability::Synced);
 
@@ -21,6 +23,8 @@ bool writeFileAtomically(const std::string& path, std::string_view content,
 bool readWholeFile(const std::string& path, std::string& content);
 
 bool fileExists(const std::string& path);
+// A file, folder or anything else by that name.
+bool pathExists(const std::string& path);
 bool folderExists(const std::string& path);
 
 } // namespace palavrine

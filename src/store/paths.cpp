@@ -2,6 +2,11 @@
 
 #include "model/tournament.h"
 #include "store/codepage.h"
+#include "store/file_steps.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -41,16 +46,39 @@ std::string roundFolderName(int round, std::string_view branch) {
     return "Round " + std::to_string(round) + " - " + utf8FromAnsi(branch);
 }
 
+bool isSafeBranchName(std::string_view name) {
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f ||
+               std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    });
+}
+
 const char* roundFolderPath(Tournament& tournament, int round, std::string_view branch) {
     const std::string name = roundFolderName(round, branch);
     tournament.roundFolder.assignBytes(name);
+    return prepareTournamentFolder(tournament, name, true) ? tournament.roundFolder.c_str() : nullptr;
+}
+
+bool prepareTournamentFolder(const Tournament& tournament, std::string_view name, bool create) {
     const std::string full = tournament.resolve(name);
     struct stat info {};
-    if (stat(full.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? tournament.roundFolder.c_str() : nullptr;
-    if (mkdir(full.c_str(), 0777) != 0)
-        return nullptr;
-    return tournament.roundFolder.c_str();
+    if (::lstat(full.c_str(), &info) == 0) {
+        if (S_ISLNK(info.st_mode)) {
+            noteFileFailure("'" + std::string(name) + "' is a symbolic link, not a folder of the tournament");
+            return false;
+        }
+        if (!S_ISDIR(info.st_mode)) {
+            noteFileFailure("'" + std::string(name) + "' is not a folder");
+            return false;
+        }
+        return true;
+    }
+    if (!create || ::mkdir(full.c_str(), 0777) != 0) {
+        noteFileFailure("'" + std::string(name) + "': " + std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 std::vector<std::string> matchingFiles(const std::string& folder, std::string_view prefix,

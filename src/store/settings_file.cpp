@@ -5,6 +5,7 @@
 #include "model/tournament.h"
 #include "store/atomic_file.h"
 #include "store/number_scan.h"
+#include "store/paths.h"
 #include "store/text_lines.h"
 
 #include <algorithm>
@@ -65,6 +66,9 @@ bool applyKeyLine(Tournament& tournament, std::string_view line, std::string_vie
         tournament.roundsDone = roundsDone;
         seen.round = true;
     } else if (startsWith(line, "branch")) {
+        // The branch names files and folders: one that could lead out of the folder damages the file.
+        if (!isSafeBranchName(value))
+            return false;
         tournament.branch.assignBytes(value);
         seen.branch = true;
     } else if (startsWith(line, "breakpar")) {

@@ -7,6 +7,7 @@
 #include "model/tournament.h"
 #include "store/atomic_file.h"
 #include "store/codepage.h"
+#include "store/paths.h"
 #include "store/xml_parser.h"
 #include "store/xml_text.h"
 
@@ -97,19 +98,24 @@ void appendPositions(Team& team, std::string_view text) {
     }
 }
 
-// The attributes of the round element: the branch names and the knockout mark.
-void readRoundAttributes(Tournament& tournament, const XmlHandler::Attributes& attributes) {
+// The attributes of the round element: the branch names and the knockout mark. The branch names
+// name files and folders, so one that could lead out of the tournament folder damages the file (the
+// reason, empty when the attributes are sound).
+std::string readRoundAttributes(Tournament& tournament, const XmlHandler::Attributes& attributes) {
     // The writer converts branch names from the ANSI code page, so the exact inverse brings them
     // back; folding to Latin-1 would change names with characters such as the euro sign, and the
     // round's files would then be looked for under another name.
     for (const auto& [key, value] : attributes) {
-        if (key == "name")
-            tournament.branch.assignBytes(ansiFromUtf8(value));
-        else if (key == "parent")
-            tournament.parent.assignBytes(ansiFromUtf8(value));
-        else if (key == "knockout")
+        if (key == "name" || key == "parent") {
+            const std::string branch = ansiFromUtf8(value);
+            if (!isSafeBranchName(branch))
+                return "invalid branch name";
+            (key == "name" ? tournament.branch : tournament.parent).assignBytes(branch);
+        } else if (key == "knockout") {
             tournament.knockout = !value.empty() && value.front() == 'y';
+        }
     }
+    return {};
 }
 
 // Stops at the first element, which the writer makes the round element.
@@ -120,9 +126,7 @@ class RoundElementReader : public XmlHandler {
     explicit RoundElementReader(Tournament& tournament) : m_tournament(tournament) {}
 
     void startElement(std::string_view name, const Attributes& attributes) override {
-        found = name == "round";
-        if (found)
-            readRoundAttributes(m_tournament, attributes);
+        found = name == "round" && readRoundAttributes(m_tournament, attributes).empty();
         abortReason = kDone;
     }
     void endElement(std::string_view) override {}
@@ -182,7 +186,7 @@ class TeamsReader : public XmlHandler {
     enum class State { Outside, InRound, InTeam, InMember };
 
     void startRound(const Attributes& attributes) {
-        readRoundAttributes(m_tournament, attributes);
+        abortReason = readRoundAttributes(m_tournament, attributes);
         m_tournament.clearTeams();
         m_state = State::InRound;
     }

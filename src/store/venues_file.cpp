@@ -58,6 +58,27 @@ void readVenueLine(Venue& slot, std::string_view line, int32_t id) {
     slot.id = id;
 }
 
+// Every line of a venues file starts with its venue's id, and an empty line stands for an empty
+// venue. A line that starts otherwise, or a NUL byte, is no venues file at all: read as one, it would
+// put its garbage into the draw as a venue.
+bool looksLikeVenues(std::string_view content) {
+    if (content.find('\0') != std::string_view::npos)
+        return false;
+    LineReader lines(content);
+    std::string_view line;
+    while (lines.next(line)) {
+        std::size_t at = 0;
+        while (at < line.size() && isBlank(line[at]))
+            ++at;
+        if (at < line.size() && (line[at] == '-' || line[at] == '+'))
+            ++at;
+        const bool empty = line.find_first_not_of(" \t\r") == std::string_view::npos;
+        if (!empty && (at >= line.size() || line[at] < '0' || line[at] > '9'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool writeVenues(const Tournament& tournament, const std::string& path, bool force) {
@@ -85,7 +106,7 @@ bool writeRoundVenues(const Tournament& tournament) {
 
 bool readVenues(Tournament& tournament, const std::string& path) {
     std::string content;
-    if (!readWholeFile(tournament.resolve(path), content)) {
+    if (!readWholeFile(tournament.resolve(path), content) || !looksLikeVenues(content)) {
         tournament.venuesLoaded = false;
         return false;
     }

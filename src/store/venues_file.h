@@ -14,6 +14,7 @@ inline constexpr std::string_view kSpecialNeedsMark = "[SN] ";
 bool writeVenues(const Tournament& tournament, const std::string& path, bool force);
 // The current round's venues file, forced only in the latest round so that earlier histories keep theirs.
 bool writeRoundVenues(const Tournament& tournament);
+// False, the table unchanged, when the file cannot be read or a line does not start with a venue id.
 bool readVenues(Tournament& tournament, const std::string& path);
 
 } // namespace palavrine

@@ -14,9 +14,10 @@ struct Tournament;
 class Prompter;
 
 // OK of the import review: writes the confirmed lists as the current round's files (writeImport, with
-// the review's `renamed` pairs), resets `imported` and loads the round again. False when the import is
-// not allowed, a write failed (both reported) or the round could not be loaded; a refused import loads
-// nothing. `outcome` (when given) learns which, and whether any file was confirmed at all.
+// the review's `renamed` pairs) as one journaled change, resets `imported` and loads the round again.
+// False when the round may not be written (requireWritableRound) or the import is not allowed, when a
+// write failed (all reported; no file is changed then) or the round could not be loaded; a refused
+// import loads nothing. `outcome` (when given) learns which, and whether any file was confirmed at all.
 bool acceptImport(Tournament& tournament, Tournament& imported, Prompter& prompter,
                   const std::vector<RenamedRecord>& renamed = {}, ImportWrite* outcome = nullptr);
 

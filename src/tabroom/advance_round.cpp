@@ -7,6 +7,8 @@
 #include "results/tabs.h"
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
+#include "store/file_steps.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "store/teams_file.h"
@@ -14,8 +16,8 @@
 #include "tabroom/data_file_retry.h"
 #include "tabroom/round_loading.h"
 
-#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,7 @@ namespace palavrine {
 
 namespace {
 
-// Writes the files of a new round, never replacing one that exists, and remembers what it created
-// so that a cancelled advance can take it away again: a lone teams file would make the round look
-// prepared and stop the next attempt from writing the rest.
+// Writes the files of a new round, never replacing one that exists.
 class NewRoundFiles {
   public:
     NewRoundFiles(Tournament& tournament, Prompter& prompter)
@@ -34,21 +34,12 @@ class NewRoundFiles {
     bool write(const std::string& path, const std::function<bool()>& writer) {
         if (fileExists(tournament_.resolve(path)))
             return true;
-        if (!writeDataFileWithRetry(prompter_, path, writer))
-            return false;
-        created_.push_back(path);
-        return true;
-    }
-
-    void removeCreated() const {
-        for (const std::string& path : created_)
-            std::remove(tournament_.resolve(path).c_str());
+        return writeDataFileWithRetry(prompter_, path, writer);
     }
 
   private:
     Tournament& tournament_;
     Prompter& prompter_;
-    std::vector<std::string> created_;
 };
 
 bool laterRoundExists(const Tournament& tournament, int round, const std::string& branch) {
@@ -58,7 +49,12 @@ bool laterRoundExists(const Tournament& tournament, int round, const std::string
 
 } // namespace
 
-bool advanceRound(Tournament& tournament, Prompter& prompter) {
+bool advanceRound(Tournament& tournament, Prompter& prompter, JournaledChange* change) {
+    // A lone teams file would make the next round look prepared and stop the next attempt from
+    // writing the rest; the change keeps that from happening even across a crash.
+    std::optional<JournaledChange> own;
+    if (!change)
+        change = &own.emplace(tournament.folder);
     const int previousRoundsDone = tournament.roundsDone;
     const std::string previousParent = tournament.parent.str();
     const std::string branch = tournament.branch.str();
@@ -69,6 +65,7 @@ bool advanceRound(Tournament& tournament, Prompter& prompter) {
 
     tournament.roundsDone = previousRoundsDone + 1;
     tournament.parent.assignBytes(branch);
+    bool written = true;
     if (newRound) {
         NewRoundFiles files(tournament, prompter);
         const std::string teams = teamsPath(round, branch);
@@ -76,18 +73,18 @@ bool advanceRound(Tournament& tournament, Prompter& prompter) {
         const std::string venues = venuesPath(round, branch);
         // The settings file goes last: it points at the new round, which must exist by then, or the
         // tournament would no longer open.
-        const bool written =
+        written =
             files.write(teams,
                         [&] { return writeTeams(tournament, teams, tournament.teamCount(), false); }) &&
             files.write(adjudicators, [&] { return writeAdjudicators(tournament, adjudicators); }) &&
             files.write(venues, [&] { return writeVenues(tournament, venues, false); }) &&
             writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); });
-        if (!written) {
-            files.removeCreated();
-            tournament.roundsDone = previousRoundsDone;
-            tournament.parent.assignBytes(previousParent);
-            return false;
-        }
+    }
+    if (!written || !commitWithRetry(*change, prompter)) {
+        change->discard();
+        tournament.roundsDone = previousRoundsDone;
+        tournament.parent.assignBytes(previousParent);
+        return false;
     }
     tournament.resetRound(false);
     return true;
@@ -110,8 +107,12 @@ int countLaterRounds(Tournament& tournament, Prompter& prompter, RepublishReport
     SortTeams(tournament, false);
     RoundPagesWriter pages;
     // Without teams there is nothing to tabulate, and the rebuild declines rather than fails.
-    if (!ComputeTabs(tournament, true, prompter, &result.unreadFile, &pages) && !tournament.teams.empty())
+    clearFileFailure();
+    if (!ComputeTabs(tournament, true, prompter, &result.unreadFile, &pages) && !tournament.teams.empty()) {
         result.roundsRead = false;
+        // The readers say nothing of their own; what is said came from a round folder.
+        result.folderProblem = lastFileFailure();
+    }
     result.unwrittenPages = pages.unwrittenPages();
     tournament.roundsDone = roundsDone;
     tournament.branch.assignBytes(branch);

@@ -7,14 +7,18 @@
 #include "publish/page_head.h"
 #include "store/paths.h"
 #include "tabroom/advance_round.h"
+#include "tabroom/round_documents.h"
 #include "tabroom/round_loading.h"
 #include "tabroom/save_round.h"
+#include "tabroom/writable_round.h"
 
 namespace palavrine {
 
 AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
                                  const AllocationProgress& progress, RandomSource& random,
                                  const std::function<bool()>& drawEditor, RepublishReport* pages) {
+    if (!ensureWritableRound(tournament, prompter))
+        return AssignOutcome::NotSaved;
     allocateAdjudicators(tournament, !tournament.drawOptions.avoidLocalAdjudication, progress, random);
     if (tournament.drawOptions.seatSpecialNeeds)
         seatSpecialNeedsInVenues(tournament);
@@ -27,7 +31,7 @@ AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
     }
     if (!writeCurrentDebatesPage(tournament) && pages != nullptr)
         pages->unwrittenPages.push_back(currentDebatesPage(tournament));
-    // The round's ballots and overview follow here once they are made.
+    publishRoundDocuments(tournament, prompter);
     return AssignOutcome::Saved;
 }
 

@@ -14,7 +14,8 @@ class Prompter;
 enum class AssignOutcome {
     Saved,     // the round was saved; its debates page was written
     Cancelled, // the editor was cancelled; the round was loaded again from its files
-    NotSaved,  // without an editor: a write of the round was cancelled
+    NotSaved,  // refused (told) as the round may not be written, or without an editor: a write of the
+               // round was cancelled
 };
 
 // "Assign adjudicators" on the drawn round: allocates every panel afresh (reporting to `progress`,
@@ -22,8 +23,9 @@ enum class AssignOutcome {
 // brings special-needs teams and adjudicators into special-needs venues; then lets `drawEditor` show
 // and correct the round (true: it saved the round). Without an editor the round is saved at once, as
 // the editor's OK saves it with the round's motion. A saved round gets its debates page in the round's
-// folder; `pages` (when given) learns of a page that could not be written. A cancelled editor reads the
-// round back from its files, which drops the new panels and every hand change.
+// folder, `pages` (when given) learning of a page that could not be written, and its ballots and
+// overview (publishRoundDocuments). A cancelled editor reads the round back from its files, which drops
+// the new panels and every hand change.
 AssignOutcome assignAdjudicators(Tournament& tournament, Prompter& prompter,
                                  const AllocationProgress& progress, RandomSource& random,
                                  const std::function<bool()>& drawEditor = {},

@@ -6,6 +6,7 @@
 #include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/atomic_file.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/teams_file.h"
 #include "tabroom/advance_round.h"
@@ -14,22 +15,25 @@
 #include "tabroom/round_documents.h"
 #include "tabroom/round_loading.h"
 #include "tabroom/teams_form.h"
+#include "tabroom/writable_round.h"
 
 namespace palavrine {
 
 namespace {
 
-// The one place where a command that rewrites the round's teams is stopped before it starts when the
-// round may not be written (one that did not read whole, one another writer holds).
-bool roundMayBeWritten(Tournament&, Prompter&) {
-    return true;
-}
-
 bool saveEditedTeams(Tournament& tournament, Prompter& prompter, RepublishReport* report) {
-    const std::string path = teamsPath(tournament.roundsDone + 1, tournament.branch.view());
-    if (!writeDataFileWithRetry(prompter, path,
-                                [&] { return writeTeams(tournament, path, tournament.teamCount(), false); }))
+    // Checked again: the editor may have been open for a long time.
+    if (!ensureWritableRound(tournament, prompter))
         return false;
+    {
+        JournaledChange change(tournament.folder);
+        const std::string path = teamsPath(tournament.roundsDone + 1, tournament.branch.view());
+        if (!writeDataFileWithRetry(
+                prompter, path,
+                [&] { return writeTeams(tournament, path, tournament.teamCount(), false); }) ||
+            !commitWithRetry(change, prompter))
+            return false;
+    }
     SortTeams(tournament, true);
     publishRegistrationPages(tournament, prompter, false, kTeamsOverviewPage | kInstitutionsPage);
     if (tournament.isDrawn())
@@ -108,7 +112,7 @@ CommandOutcome applyChange(TeamsForm& form, const TeamChange& change) {
 
 EditTeamsOutcome editTeams(Tournament& tournament, Prompter& prompter, const std::function<bool()>& editor,
                            RepublishReport* report) {
-    if (!roundMayBeWritten(tournament, prompter))
+    if (!ensureWritableRound(tournament, prompter))
         return EditTeamsOutcome::Declined;
     const std::string debates = debatesPath(tournament.roundsDone + 1, tournament.branch.view());
     if (fileExists(tournament.resolve(debates)) && !prompter.askOkCancel(kAlertTitle, kEditTeamsCaution))

@@ -4,11 +4,14 @@
 #include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/debates_file.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "tabroom/advance_round.h"
 #include "tabroom/data_file_retry.h"
 #include "tabroom/registration_pages.h"
 #include "tabroom/round_loading.h"
+#include "tabroom/status_text.h"
+#include "tabroom/writable_round.h"
 
 #include <algorithm>
 #include <string>
@@ -48,6 +51,11 @@ void TeamTotalsBackup::restore(Tournament& tournament) const {
 
 EnterResultsOutcome enterResults(Tournament& tournament, Prompter& prompter,
                                  const std::function<bool()>& resultsWindow, RepublishReport* report) {
+    if (!ensureWritableRound(tournament, prompter))
+        return EnterResultsOutcome::NotSaved;
+    // Results entered over debates that name unknown teams would be stored without them.
+    if (warnAboutDamagedDebates(tournament, prompter))
+        return EnterResultsOutcome::NotSaved;
     const TeamTotalsBackup before(tournament);
     if (!resultsWindow()) {
         loadRound(tournament, false, prompter);
@@ -57,11 +65,14 @@ EnterResultsOutcome enterResults(Tournament& tournament, Prompter& prompter,
     const int round = tournament.roundsDone + 1;
     const std::string debates = debatesPath(round, tournament.branch.view());
     const std::string exported = debatesExportPath(round, tournament.branch.view());
+    // The round's results and the next round's files land together, or the round is not advanced.
+    JournaledChange change(tournament.folder);
     const bool stored =
         writeDataFileWithRetry(prompter, debates, [&] { return writeDebates(tournament, debates); }) &&
         writeDataFileWithRetry(prompter, exported, [&] { return exportDebates(tournament, exported); }) &&
-        advanceRound(tournament, prompter);
+        advanceRound(tournament, prompter, &change);
     if (!stored) {
+        change.discard();
         before.restore(tournament);
         return EnterResultsOutcome::NotSaved;
     }

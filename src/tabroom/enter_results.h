@@ -32,14 +32,17 @@ class TeamTotalsBackup {
 
 enum class EnterResultsOutcome {
     Cancelled, // the window was cancelled; the round was loaded again from its files
-    NotSaved,  // a write was cancelled; the entries stay in memory, nothing was applied or advanced
+    NotSaved,  // refused before the window (told), or a write was cancelled; the entries stay in memory,
+               // nothing was applied, stored or advanced
     Advanced,  // stored, advanced and published
 };
 
 // "Enter results": `resultsWindow` lets the user edit the round's debates and commits them (true for
 // OK). Then the round's debates file and its export are written, the round advances, the pages of the
 // branch are republished (`report`, when given, learns how that went) and the registration pages
-// rewritten. Every data file write asks Retry/Cancel when it fails.
+// rewritten. The round's files and the next round's land as one journaled change; every data file
+// write asks Retry/Cancel when it fails. Refused before the window when the round may not be written
+// (requireWritableRound) or its debates did not read consistently.
 EnterResultsOutcome enterResults(Tournament& tournament, Prompter& prompter,
                                  const std::function<bool()>& resultsWindow,
                                  RepublishReport* report = nullptr);

@@ -1,13 +1,15 @@
 // Deleting the rounds after the current one of the current branch, so that the tournament can be
-// continued from here. Failed deletions are not reported: what is left is found again next time.
+// continued from here. Output folders that cannot be removed are not reported: they are only pages.
 #include "tabroom/later_rounds.h"
 
 #include "model/prompter.h"
 #include "model/tournament.h"
 #include "store/atomic_file.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
+#include "tabroom/data_file_retry.h"
+#include "tabroom/writable_round.h"
 
-#include <cstdio>
 #include <dirent.h>
 #include <unistd.h>
 
@@ -42,18 +44,16 @@ void removeRoundFolders(const Tournament& tournament, const std::string& branch)
     }
 }
 
-bool removeFile(const Tournament& tournament, const std::string& path) {
-    return std::remove(tournament.resolve(path).c_str()) == 0;
-}
-
-// Data files of the later rounds; a round whose teams file cannot be deleted ends the run.
-void removeLaterDataFiles(const Tournament& tournament, const std::string& branch) {
+// Data files of the later rounds, up to the first round without a teams file.
+void removeLaterDataFiles(const Tournament& tournament, const std::string& branch, JournaledChange& change) {
     for (int round = tournament.roundsDone + 2;; ++round) {
-        removeFile(tournament, adjudicatorsPath(round, branch));
-        removeFile(tournament, venuesPath(round, branch));
-        removeFile(tournament, debatesPath(round, branch));
-        removeFile(tournament, debatesExportPath(round, branch));
-        if (!removeFile(tournament, teamsPath(round, branch)))
+        const bool teamsExist = fileExists(tournament.resolve(teamsPath(round, branch)));
+        for (const std::string& path :
+             {adjudicatorsPath(round, branch), venuesPath(round, branch), debatesPath(round, branch),
+              debatesExportPath(round, branch), teamsPath(round, branch)})
+            if (fileExists(tournament.resolve(path)))
+                change.removeWithChange(tournament.resolve(path));
+        if (!teamsExist)
             return;
     }
 }
@@ -61,17 +61,23 @@ void removeLaterDataFiles(const Tournament& tournament, const std::string& branc
 } // namespace
 
 bool deleteLaterRounds(Tournament& tournament, bool includingCurrentDebates, Prompter& prompter) {
-    if (!prompter.askOkCancelDestructive(kAlertTitle, kDeleteLaterRoundsQuestion))
+    if (!ensureWritableRound(tournament, prompter) ||
+        !prompter.askOkCancelDestructive(kAlertTitle, kDeleteLaterRoundsQuestion))
         return false;
     const std::string branch = tournament.branch.str();
-    removeRoundFolders(tournament, branch);
-    removeLaterDataFiles(tournament, branch);
+    // The data files go as one journaled change: a crash cannot leave a later round half deleted.
+    JournaledChange change(tournament.folder);
+    removeLaterDataFiles(tournament, branch, change);
     if (includingCurrentDebates) {
         const int round = tournament.roundsDone + 1;
-        removeFile(tournament, debatesPath(round, branch));
-        removeFile(tournament, debatesExportPath(round, branch));
-        tournament.resetRound(false);
+        change.removeWithChange(tournament.resolve(debatesPath(round, branch)));
+        change.removeWithChange(tournament.resolve(debatesExportPath(round, branch)));
     }
+    if (!commitWithRetry(change, prompter))
+        return false;
+    removeRoundFolders(tournament, branch);
+    if (includingCurrentDebates)
+        tournament.resetRound(false);
     tournament.isLatestRound = true;
     return true;
 }

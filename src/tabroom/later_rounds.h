@@ -11,7 +11,9 @@ inline constexpr const char* kDeleteLaterRoundsQuestion =
 // The settings dialog's "Delete all rounds after this one": after the question, deletes the output
 // folders and data files of the later rounds of the current branch and, with
 // `includingCurrentDebates`, the current round's debates, so the round is being prepared again.
-// The current round becomes the latest. False when the user cancelled.
+// The current round becomes the latest. The data files are deleted as one journaled change, before
+// the output folders. False when the user cancelled, a deletion failed (asked Retry/Cancel) or the
+// round may not be written (requireWritableRound, told before the question).
 bool deleteLaterRounds(Tournament& tournament, bool includingCurrentDebates, Prompter& prompter);
 
 } // namespace palavrine

@@ -7,12 +7,17 @@
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
 #include "store/codepage.h"
+#include "store/file_steps.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
+#include "store/writer_lock.h"
 #include "tabroom/break_parameters.h"
+#include "tabroom/data_file_retry.h"
 #include "tabroom/round_loading.h"
+#include "tabroom/writable_round.h"
 
 #include <array>
 #include <cstdlib>
@@ -82,18 +87,45 @@ void upgradeOldLayout(const Tournament& tournament, Prompter& prompter) {
             copyFile(tournament.folder + name, tournament.resolve("Data/" + name));
 }
 
-// A template already in the folder is kept, and its copy counts as failed.
-std::vector<TemplateCopy> copyTemplates(const Tournament& tournament) {
+// A template already in the folder is kept, and its copy counts as failed. `made` learns the copies.
+std::vector<TemplateCopy> copyTemplates(const Tournament& tournament, std::vector<std::string>& made) {
     const std::string source = templateFolder();
     std::vector<TemplateCopy> shown;
     for (const TemplateFile& file : kTemplates) {
         const std::string target = tournament.resolve(file.fileName);
         const bool copied = !fileExists(target) && copyFile(source + file.fileName, target);
+        if (copied)
+            made.push_back(target);
         if (*file.label)
             shown.push_back(TemplateCopy{file.label, copied});
     }
     return shown;
 }
+
+// What New made in the folder, taken away again when New does not complete: a half-made tournament
+// would only be refused later as one that exists already.
+class MadeByNew {
+  public:
+    explicit MadeByNew(std::string folder) : m_folder(std::move(folder)) {}
+    ~MadeByNew() {
+        if (m_kept)
+            return;
+        for (const std::string& file : files)
+            ::unlink(file.c_str());
+        // Empty by then: the round's files land only with the change that completes New.
+        ::rmdir((m_folder + "Data").c_str());
+        ::unlink((m_folder + kWriterLockFile).c_str());
+    }
+    MadeByNew(const MadeByNew&) = delete;
+    MadeByNew& operator=(const MadeByNew&) = delete;
+
+    void keep() { m_kept = true; }
+    std::vector<std::string> files; // absolute
+
+  private:
+    std::string m_folder;
+    bool m_kept = false;
+};
 
 std::string executableFolder() {
     std::string buffer(4096, '\0');
@@ -104,22 +136,75 @@ std::string executableFolder() {
     return fs::path(buffer).parent_path().string() + "/";
 }
 
+constexpr const char* kReadOnlySession = "It is open here to look at only.";
+
+bool hasOldLayout(const Tournament& tournament, const std::string& path) {
+    return !folderExists(tournament.resolve("Data")) && fileExists(path);
+}
+
+// Takes the writer's lock as `openFor` asks. A reader takes it only to clear up after a crash or to
+// bring an old layout up to date, and only when no writer is at work.
+bool becomeWriter(Tournament& tournament, const std::string& path, Prompter& prompter, OpenFor openFor,
+                  std::string* refusal) {
+    if (openFor == OpenFor::Reading) {
+        if (hasInterruptedChange(tournament.folder) || hasOldLayout(tournament, path))
+            (void)takeWriterLock(tournament);
+        return true;
+    }
+    const CommandOutcome taken = takeWriterLock(tournament);
+    if (taken)
+        return true;
+    if (openFor == OpenFor::Changing) {
+        if (refusal)
+            *refusal = taken.reason;
+        else
+            prompter.tell(kAlertTitle, taken.reason);
+        return false;
+    }
+    prompter.tell(kAlertTitle, taken.reason + "\n" + kReadOnlySession);
+    return true;
+}
+
+// Before anything is read: the change a crash interrupted is finished from its journal, and the
+// temporary files of writes that never landed are removed.
+bool finishLeftovers(Tournament& tournament, Prompter& prompter) {
+    if (!hasInterruptedChange(tournament.folder))
+        return true;
+    std::string failed;
+    if (finishInterruptedChange(tournament.folder, failed))
+        return true;
+    prompter.tell(kErrorTitle, "The change recorded in '" + std::string(kJournalFile) +
+                                   "' could not be finished ('" + failed + "': " + lastFileFailure() +
+                                   "), so the tournament was not opened.");
+    resetTournament(tournament);
+    return false;
+}
+
 } // namespace
 
 bool confirmCloseCurrent(const Tournament& tournament, Prompter& prompter) {
     return tournament.name.empty() || prompter.askOkCancel(kAlertTitle, kCloseQuestion);
 }
 
-bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter) {
-    return confirmCloseCurrent(tournament, prompter) && openChosenTournament(tournament, path, prompter);
+bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter, OpenFor openFor,
+                    std::string* refusal) {
+    return confirmCloseCurrent(tournament, prompter) &&
+           openChosenTournament(tournament, path, prompter, openFor, refusal);
 }
 
-bool openChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter) {
+bool openChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                          OpenFor openFor, std::string* refusal) {
     tournament.folder = folderOf(path);
     resetTournament(tournament);
 
-    if (!folderExists(tournament.resolve("Data")) && fileExists(path))
+    if (!becomeWriter(tournament, path, prompter, openFor, refusal))
+        return false;
+    if (tournament.writerLock && !finishLeftovers(tournament, prompter))
+        return false;
+    if (tournament.writerLock && hasOldLayout(tournament, path))
         upgradeOldLayout(tournament, prompter);
+    if (openFor == OpenFor::Reading)
+        tournament.writerLock.reset();
 
     if (!readSettings(tournament, path)) {
         prompter.tell(kAlertTitle, kUnreadableSettings);
@@ -127,6 +212,8 @@ bool openChosenTournament(Tournament& tournament, const std::string& path, Promp
     }
     loadRound(tournament, false, prompter);
     tournament.folder = folderOf(path);
+    // Reading with the lock taken only for the leftovers must not keep it.
+    tournament.readWithoutLock = !tournament.writerLock;
     settleBreakParametersAfterOpen(tournament);
     return !tournament.name.empty();
 }
@@ -146,24 +233,50 @@ bool newChosenTournament(Tournament& tournament, const std::string& path, Prompt
         prompter.tell(kAlertTitle, kNoDataFolder);
         return false;
     }
+    MadeByNew made(folder);
+    tournament.folder = folder;
+    if (const CommandOutcome taken = takeWriterLock(tournament); !taken) {
+        prompter.tell(kAlertTitle, taken.reason);
+        resetTournament(tournament);
+        return false;
+    }
 
-    writeFileAtomically(path, "");
+    const std::string settingsName = fs::path(path).filename().string();
+    if (!writeDataFileWithRetry(prompter, settingsName, [&] { return writeFileAtomically(path, ""); })) {
+        resetTournament(tournament);
+        return false;
+    }
+    made.files.push_back(path);
     tournament.fileName = path;
     // File names are UTF-8 on disk; the tournament name is held in the ANSI code page.
     tournament.name = ansiFromUtf8(fs::path(path).stem().string());
-    tournament.folder = folder;
 
-    const std::vector<TemplateCopy> copies = copyTemplates(tournament);
+    const std::vector<TemplateCopy> copies = copyTemplates(tournament, made.files);
     if (steps.showInitialisation)
         steps.showInitialisation(copies);
     if (steps.editSettings)
         steps.editSettings(tournament);
 
-    writeSettings(tournament);
+    // Every file is checked, and the settings file and round 1 land together.
     const std::string branch = tournament.branch.str();
-    writeTeams(tournament, tournament.resolve(teamsPath(1, branch)), tournament.teamCount(), false);
-    writeAdjudicators(tournament, tournament.resolve(adjudicatorsPath(1, branch)));
-    writeVenues(tournament, tournament.resolve(venuesPath(1, branch)), true);
+    const std::string teams = teamsPath(1, branch);
+    const std::string adjudicators = adjudicatorsPath(1, branch);
+    const std::string venues = venuesPath(1, branch);
+    JournaledChange change(folder);
+    const bool written =
+        writeDataFileWithRetry(prompter, settingsName, [&] { return writeSettings(tournament); }) &&
+        writeDataFileWithRetry(
+            prompter, teams, [&] { return writeTeams(tournament, teams, tournament.teamCount(), false); }) &&
+        writeDataFileWithRetry(prompter, adjudicators,
+                               [&] { return writeAdjudicators(tournament, adjudicators); }) &&
+        writeDataFileWithRetry(prompter, venues, [&] { return writeVenues(tournament, venues, true); }) &&
+        commitWithRetry(change, prompter);
+    if (!written) {
+        change.discard();
+        resetTournament(tournament);
+        return false;
+    }
+    made.keep();
     return !tournament.name.empty();
 }
 
@@ -182,7 +295,12 @@ std::string templateFolder() {
             folder += '/';
         return folder;
     }
-    return executableFolder() + "resources/";
+    // In the build tree the resources sit beside the programs; installed, they are in the shared data
+    // folder next to bin/.
+    const std::string beside = executableFolder() + "resources/";
+    if (folderExists(beside))
+        return beside;
+    return executableFolder() + "../share/palavrine/";
 }
 
 } // namespace palavrine

@@ -22,14 +22,30 @@ struct NewTournamentSteps {
     std::function<void(Tournament&)> editSettings;
 };
 
+// Who opens a tournament, which decides whether it takes the writer's lock (one writer at a time).
+enum class OpenFor {
+    // The desktop: the writer for as long as it is open. When another process is the writer, the
+    // tournament opens read-only, and says so.
+    Session,
+    // A command that only reads: never takes the lock, so it never waits and never stops a writer.
+    Reading,
+    // A command that writes: refused at once, before anything is read, while another is the writer.
+    Changing,
+};
+
 // The File menu's commands, with the path the user chose already known. Each returns whether a
-// tournament is open afterwards on the chosen file; every message goes through `prompter`.
-bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter);
+// tournament is open afterwards on the chosen file; every message goes through `prompter`. Before
+// anything is read, the writer finishes a change that a crash interrupted (from its journal) and
+// removes the temporary files a crash left behind; a reader does so only when no writer is at work.
+// A refused Changing open fills `refusal` (when given) instead of telling.
+bool openTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                    OpenFor openFor = OpenFor::Session, std::string* refusal = nullptr);
 bool newTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
                    const NewTournamentSteps& steps);
 // The same once "Close current tournament?" has been answered: the desktop asks it before its file
 // dialog, so the question must not come a second time.
-bool openChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter);
+bool openChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
+                          OpenFor openFor = OpenFor::Session, std::string* refusal = nullptr);
 bool newChosenTournament(Tournament& tournament, const std::string& path, Prompter& prompter,
                          const NewTournamentSteps& steps);
 // False when the user kept the open tournament.

@@ -17,18 +17,15 @@
 #include "tabroom/registration_pages.h"
 #include "tabroom/round_creation.h"
 #include "tabroom/round_creation_form.h"
+#include "tabroom/round_documents.h"
 #include "tabroom/save_round.h"
+#include "tabroom/writable_round.h"
 
 namespace palavrine {
 
 namespace {
 
 constexpr const char* kNothingStored = "nothing was stored";
-
-std::string roundOfBranch(const Tournament& tournament) {
-    return "round " + std::to_string(tournament.roundsDone + 1) + " of branch '" +
-           utf8FromAnsi(tournament.branch.view()) + "'";
-}
 
 CommandOutcome storeEnteredResults(Tournament& tournament, Prompter& prompter, RepublishReport& pages) {
     const EnterResultsOutcome outcome = enterResults(
@@ -39,22 +36,39 @@ CommandOutcome storeEnteredResults(Tournament& tournament, Prompter& prompter, R
 
 } // namespace
 
+std::string roundOfBranch(const Tournament& tournament) {
+    return "round " + std::to_string(tournament.roundsDone + 1) + " of branch '" +
+           utf8FromAnsi(tournament.branch.view()) + "'";
+}
+
 std::vector<std::string> republishProblems(const RepublishReport& pages) {
     std::vector<std::string> problems;
     if (!pages.roundsRead)
-        problems.push_back(
-            "the round pages could not be rebuilt: " +
-            (pages.unreadFile.empty() ? std::string("a round of the branch") : "'" + pages.unreadFile + "'") +
-            " could not be read");
+        problems.push_back("the round pages could not be rebuilt: " +
+                           (!pages.folderProblem.empty() ? pages.folderProblem
+                            : pages.unreadFile.empty()
+                                ? std::string("a round of the branch could not be read")
+                                : "'" + pages.unreadFile + "' could not be read"));
     for (const std::string& page : pages.unwrittenPages)
         problems.push_back("could not write '" + page + "'");
     return problems;
 }
 
+CommandOutcome openTournamentToChange(Tournament& tournament, const std::string& path, Prompter& prompter) {
+    std::string refusal;
+    if (!openTournament(tournament, path, prompter, OpenFor::Changing, &refusal))
+        return CommandOutcome::refused(refusal);
+    return requireWritableRound(tournament);
+}
+
 CommandOutcome openDrawnRound(Tournament& tournament, const std::string& path, Prompter& prompter,
                               bool toChange) {
-    if (!openTournament(tournament, path, prompter))
+    if (toChange) {
+        if (const CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+            return opened;
+    } else if (!openTournament(tournament, path, prompter, OpenFor::Reading)) {
         return CommandOutcome::refused();
+    }
     if (!tournament.isDrawn())
         return CommandOutcome::refused(roundOfBranch(tournament) + " has not been drawn");
     if (toChange && !(tournament.teamsLoaded && tournament.adjudicatorsLoaded && tournament.venuesLoaded &&
@@ -73,26 +87,27 @@ uint32_t seedRandom(RandomSource& random, const std::optional<uint32_t>& seed) {
 CommandOutcome drawAndSaveRound(Tournament& tournament, const RoundCreationForm& form,
                                 const std::string& motion, RandomSource& random, Prompter& prompter,
                                 RepublishReport& pages) {
+    if (const CommandOutcome writable = requireWritableRound(tournament); !writable)
+        return writable;
     if (!form.createDraw(tournament, random, prompter))
         return CommandOutcome::refused("nothing was drawn");
     if (!saveDrawnRound(tournament, motion, prompter))
         return CommandOutcome::refused();
-    // The draw is saved whatever becomes of the pages. Still to come after a confirmed draw, as in the
-    // window: the round's ballots and overview.
-    countLaterRounds(tournament, prompter, &pages);
+    // The draw is saved whatever becomes of the pages and documents.
+    publishMadeRound(tournament, prompter, &pages);
     return CommandOutcome::success();
 }
 
 CommandOutcome saveChangedRound(Tournament& tournament, Prompter& prompter, RepublishReport& pages) {
     if (!saveDrawnRound(tournament, tournament.motion, prompter))
         return CommandOutcome::refused();
-    countLaterRounds(tournament, prompter, &pages);
+    publishMadeRound(tournament, prompter, &pages);
     return CommandOutcome::success();
 }
 
 CommandOutcome openRoundForResults(Tournament& tournament, const std::string& path, Prompter& prompter) {
-    if (!openTournament(tournament, path, prompter))
-        return CommandOutcome::refused();
+    if (const CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
+        return opened;
     if (!tournament.isDrawn())
         return CommandOutcome::refused("round " + std::to_string(tournament.roundsDone + 1) +
                                        " has not been drawn yet");
@@ -114,6 +129,8 @@ CommandOutcome enterRandomResults(Tournament& tournament, RandomSource& random, 
 }
 
 CommandOutcome publishAllPages(Tournament& tournament, Prompter& prompter, RepublishReport& pages) {
+    if (const CommandOutcome writable = requireWritableRound(tournament); !writable)
+        return writable;
     countLaterRounds(tournament, prompter, &pages);
     const bool registered = publishRegistrationPages(tournament, prompter, false);
     return pages.complete() && registered ? CommandOutcome::success() : CommandOutcome::refused();
@@ -133,10 +150,12 @@ CommandOutcome tabText(Tournament& tournament, TabKind kind, Prompter& prompter,
 CommandOutcome importRegistration(Tournament& tournament, ImportKind kind, const std::string& text,
                                   const std::string& source, Prompter& prompter, Prompter& review,
                                   ImportComparison& comparison, std::vector<std::string>* warnings) {
+    if (const CommandOutcome writable = requireWritableRound(tournament); !writable)
+        return writable;
     Tournament imported;
     std::vector<std::string> conversionWarnings;
-    const CommandOutcome read =
-        readImportText(tournament, imported, kind, text, ImportEncoding::Ansi, source, prompter, conversionWarnings);
+    const CommandOutcome read = readImportText(tournament, imported, kind, text, ImportEncoding::Ansi, source,
+                                               prompter, conversionWarnings);
     if (warnings)
         *warnings = conversionWarnings;
     if (!read)

@@ -1,14 +1,20 @@
 #include "tabroom/round_documents.h"
 
+#include "model/prompter.h"
 #include "publish/round_slides.h"
 #include "publish/rtf_documents.h"
-#include "model/prompter.h"
+#include "tabroom/advance_round.h"
 #include "tabroom/write_retry.h"
 
 namespace palavrine {
 
 bool publishRoundDocuments(Tournament& tournament, Prompter& prompter) {
     return writeWithRetry(prompter, kRoundRtfRetry, [&] { return WriteRoundDocuments(tournament); });
+}
+
+bool publishMadeRound(Tournament& tournament, Prompter& prompter, RepublishReport* pages) {
+    countLaterRounds(tournament, prompter, pages);
+    return publishRoundDocuments(tournament, prompter);
 }
 
 bool makeRoundSlides(Tournament& tournament, Prompter& prompter,

@@ -8,6 +8,7 @@
 #include "model/tournament.h"
 #include "results/tabs.h"
 #include "store/adjudicators_file.h"
+#include "store/atomic_file.h"
 #include "store/debates_file.h"
 #include "store/paths.h"
 #include "store/teams_file.h"
@@ -51,9 +52,18 @@ bool loadRoundFiles(Tournament& tournament, int roundsDone, const std::string& b
     tournament.branch.assignBytes(branch);
 
     tournament.resetRound(false);
+    tournament.unreadFile.clear();
+    auto unread = [&tournament](const std::string& file) {
+        if (tournament.unreadFile.empty())
+            tournament.unreadFile = file;
+    };
     const bool teamsRead = readTeams(tournament, tournament.resolve(teamsPath(round, branch)), prompter);
+    if (!teamsRead)
+        unread(teamsPath(round, branch));
     const bool adjudicatorsRead =
         readAdjudicators(tournament, tournament.resolve(adjudicatorsPath(round, branch)), prompter);
+    if (!adjudicatorsRead)
+        unread(adjudicatorsPath(round, branch));
     bool result = teamsRead && adjudicatorsRead;
     tournament.isLatestRound = noLaterRoundExists(tournament, roundsDone);
 
@@ -62,22 +72,27 @@ bool loadRoundFiles(Tournament& tournament, int roundsDone, const std::string& b
         std::string failedFile;
         if (!ComputeTabs(tournament, false, prompter, &failedFile)) {
             restoreCurrentTeams(tournament, round, branch);
-            if (result) {
-                const std::string shown =
-                    failedFile.empty() ? teamsPath(round, branch) : tournament.relativePath(failedFile);
+            const std::string shown =
+                failedFile.empty() ? teamsPath(round, branch) : tournament.relativePath(failedFile);
+            unread(shown);
+            if (result)
                 prompter.tell(kErrorTitle, fileNotFoundMessage(shown));
-            }
             result = false;
         }
     }
 
     const std::string venues = venuesPath(round, branch);
-    if (!readVenues(tournament, tournament.resolve(venues)) && result) {
-        prompter.tell(kErrorTitle, fileNotFoundMessage(venues));
+    if (!readVenues(tournament, tournament.resolve(venues))) {
+        unread(venues);
+        if (result)
+            prompter.tell(kErrorTitle, fileNotFoundMessage(venues));
         result = false;
     }
     SortTeams(tournament, true);
-    readDebates(tournament, tournament.resolve(debatesPath(round, branch)));
+    const std::string debates = debatesPath(round, branch);
+    // A round not drawn yet has no debates file; one that is there but cannot be read is unread.
+    if (!readDebates(tournament, tournament.resolve(debates)) && pathExists(tournament.resolve(debates)))
+        unread(debates);
     updateBreakEstimate(tournament);
     return result;
 }

@@ -6,16 +6,20 @@
 #include "store/adjudicators_file.h"
 #include "store/atomic_file.h"
 #include "store/codepage.h"
+#include "store/file_steps.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
+#include "tabroom/data_file_retry.h"
 #include "tabroom/name_rules.h"
 #include "tabroom/registration_pages.h"
 #include "tabroom/round_loading.h"
+#include "tabroom/writable_round.h"
+#include "tabroom/write_retry.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 
 namespace palavrine {
@@ -42,29 +46,16 @@ std::vector<std::string> teamsFiles(const Tournament& tournament) {
     return matchingFiles(tournament.resolve("Data"), kTeamsPrefix, kXmlSuffix);
 }
 
-bool isForbiddenInFileName(unsigned char c) {
-    return c < 0x20 || c == 0x7f ||
-           std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-// A half-made branch would show up in the round list and block its name; it did not exist before.
-void removeBranchFiles(const Tournament& tournament, int round, std::string_view branch) {
-    std::remove(tournament.resolve(teamsPath(round, branch)).c_str());
-    std::remove(tournament.resolve(adjudicatorsPath(round, branch)).c_str());
-    std::remove(tournament.resolve(venuesPath(round, branch)).c_str());
-}
-
 } // namespace
 
 std::string branchNameProblem(const Tournament& tournament, std::string_view name) {
     if (isBlank(name))
         return "Please enter a name for the new branch.";
-    if (std::any_of(name.begin(), name.end(),
-                    [](char c) { return isForbiddenInFileName(static_cast<unsigned char>(c)); }))
-        return "A branch name cannot contain any of the characters / \\ : * ? \" < > | or control "
-               "characters.";
     if (name.size() > decltype(tournament.branch)::capacity)
         return "The branch name is too long.";
+    if (!isSafeBranchName(name))
+        return "A branch name cannot contain any of the characters / \\ : * ? \" < > | or control "
+               "characters.";
     if (fileExists(tournament.resolve(teamsPath(tournament.roundsDone + 1, name))))
         return "The branch '" + std::string(name) +
                "' already exists for this round. Please choose another name, or select it with 'Select other "
@@ -78,17 +69,24 @@ bool startBranch(Tournament& tournament, const std::string& newName, Prompter& p
         prompter.tell(kAlertTitle, problem);
         return false;
     }
+    if (!ensureWritableRound(tournament, prompter))
+        return false;
     const int round = tournament.roundsDone + 1;
     const std::string oldBranch = tournament.branch.str();
     tournament.branch.assignBytes(newName);
+    // A half-made branch would show up in the round list and block its name: all three files or none.
+    JournaledChange change(tournament.folder);
+    clearFileFailure();
     const bool written = writeTeams(tournament, teamsPath(round, newName), tournament.teamCount(), false) &&
                          writeAdjudicators(tournament, adjudicatorsPath(round, newName)) &&
                          writeVenues(tournament, venuesPath(round, newName), true);
-    if (!written) {
-        removeBranchFiles(tournament, round, newName);
+    if (!written)
+        prompter.tell(kAlertTitle,
+                      withReason("Could not write the files of the new branch '" + newName +
+                                 "'. Do you have write access to the tournament's 'Data' folder?"));
+    if (!written || !commitWithRetry(change, prompter)) {
+        change.discard();
         tournament.branch.assignBytes(oldBranch);
-        prompter.tell(kAlertTitle, "Could not write the files of the new branch '" + newName +
-                                       "'. Do you have write access to the tournament's 'Data' folder?");
         return false;
     }
     tournament.resetRound(false);
@@ -127,7 +125,10 @@ bool chooseRound(Tournament& tournament, int rounds, const std::string& branch, 
     tournament.branch.assignBytes(branch);
     if (!loadRound(tournament, false, prompter))
         return false;
-    // Pages from a half-read round would publish wrong data.
+    // Pages from a half-read round would publish wrong data; a tournament another process is
+    // writing keeps its pages, as moving to another round here only reads.
+    if (!requireWritableRound(tournament))
+        return true;
     return publishRegistrationPages(tournament, prompter, true);
 }
 

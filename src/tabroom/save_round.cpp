@@ -4,12 +4,14 @@
 #include "model/tournament.h"
 #include "store/adjudicators_file.h"
 #include "store/debates_file.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "store/teams_file.h"
 #include "store/venues_file.h"
 #include "tabroom/data_file_retry.h"
 #include "tabroom/name_rules.h"
+#include "tabroom/writable_round.h"
 
 #include <algorithm>
 
@@ -32,7 +34,11 @@ bool saveDrawnRound(Tournament& tournament, const std::string& motion, Prompter&
         prompter.tell(kAlertTitle, kMotionMissing);
         return false;
     }
+    if (!ensureWritableRound(tournament, prompter))
+        return false;
     tournament.motion = line;
+    // The settings and the round's files land together or not at all.
+    JournaledChange change(tournament.folder);
     if (!writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); }))
         return false;
 
@@ -51,7 +57,8 @@ bool saveDrawnRound(Tournament& tournament, const std::string& motion, Prompter&
            writeDataFileWithRetry(prompter, venues, [&] { return writeRoundVenues(tournament); }) &&
            writeDataFileWithRetry(prompter, debates, [&] { return writeDebates(tournament, debates); }) &&
            writeDataFileWithRetry(prompter, exportFile,
-                                  [&] { return exportDebates(tournament, exportFile); });
+                                  [&] { return exportDebates(tournament, exportFile); }) &&
+           commitWithRetry(change, prompter);
 }
 
 } // namespace palavrine

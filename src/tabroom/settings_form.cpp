@@ -3,10 +3,13 @@
 
 #include "model/prompter.h"
 #include "model/tournament.h"
+#include "store/journaled_change.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
 #include "store/venues_file.h"
 #include "tabroom/data_file_retry.h"
+#include "tabroom/round_documents.h"
+#include "tabroom/writable_round.h"
 
 #include <algorithm>
 #include <charconv>
@@ -178,9 +181,19 @@ bool SettingsForm::apply(Tournament& tournament, Prompter& prompter) const {
 }
 
 bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter) {
-    return writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); }) &&
-           writeDataFileWithRetry(prompter, venuesPath(tournament.roundsDone + 1, tournament.branch.view()),
-                                  [&] { return writeRoundVenues(tournament); });
+    if (!ensureWritableRound(tournament, prompter))
+        return false;
+    JournaledChange change(tournament.folder);
+    const bool saved =
+        writeDataFileWithRetry(prompter, tournament.fileName, [&] { return writeSettings(tournament); }) &&
+        writeDataFileWithRetry(prompter, venuesPath(tournament.roundsDone + 1, tournament.branch.view()),
+                               [&] { return writeRoundVenues(tournament); }) &&
+        commitWithRetry(change, prompter);
+    // A renamed venue shows on the drawn round's ballots and overview; they are outputs, so the
+    // settings count as saved even when the user gives up on them.
+    if (saved && tournament.isDrawn())
+        publishRoundDocuments(tournament, prompter);
+    return saved;
 }
 
 } // namespace palavrine

@@ -102,8 +102,10 @@ class SettingsForm {
     bool latestRound_ = true;
 };
 
-// "Venues + Settings" after OK: writes the settings file and the current round's venues file. A
-// failed write asks Retry/Cancel naming the file; Cancel gives false.
+// "Venues + Settings" after OK: writes the settings file and the current round's venues file as one
+// journaled change, and when the round is drawn its ballots and overview (publishRoundDocuments). A
+// failed write of a data file asks Retry/Cancel naming the file; Cancel gives false, every file as it
+// was. Refused (told) when the round may not be written (requireWritableRound).
 bool saveVenuesAndSettings(Tournament& tournament, Prompter& prompter);
 
 } // namespace palavrine

@@ -49,8 +49,8 @@ std::string institutionsText(const Team& team) {
 
 std::string teamTextProblem(std::string_view utf8, const std::string& what) {
     if (utf8.size() > kTeamTextLimit)
-        return "the " + what + " '" + std::string(utf8) + "' is longer than " + std::to_string(kTeamTextLimit) +
-               " bytes";
+        return "the " + what + " '" + std::string(utf8) + "' is longer than " +
+               std::to_string(kTeamTextLimit) + " bytes";
     if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
         return "the " + what + " '" + std::string(utf8) + "' must be one line without tabs";
     return {};
@@ -59,18 +59,21 @@ std::string teamTextProblem(std::string_view utf8, const std::string& what) {
 std::string teamIntegrityError(const Tournament& tournament) {
     for (int index = 0; index < tournament.teamCount(); ++index) {
         const Team& team = tournament.team(index);
-        const bool whole = isWholeUtf8(team.name.view()) && team.members.size() >= std::min<std::size_t>(
-                                                                                         2, tournament.teamSize) &&
-                           std::all_of(team.members.begin(),
-                                       team.members.begin() + std::min<std::ptrdiff_t>(2, team.members.size()),
-                                       [](const Member& member) { return isWholeUtf8(member.name.view()); });
+        const bool whole =
+            isWholeUtf8(team.name.view()) &&
+            team.members.size() >= std::min<std::size_t>(2, tournament.teamSize) &&
+            std::all_of(team.members.begin(),
+                        team.members.begin() + std::min<std::ptrdiff_t>(2, team.members.size()),
+                        [](const Member& member) { return isWholeUtf8(member.name.view()); });
         if (!whole)
-            return "!!! Error in team data (" + std::to_string(index) + ") detected - please press Cancel now !!!";
+            return "!!! Error in team data (" + std::to_string(index) +
+                   ") detected - please press Cancel now !!!";
     }
     return {};
 }
 
-TeamsForm::TeamsForm(Tournament& tournament, Prompter& prompter) : tournament_(tournament), prompter_(prompter) {
+TeamsForm::TeamsForm(Tournament& tournament, Prompter& prompter)
+    : tournament_(tournament), prompter_(prompter) {
     fill();
 }
 
@@ -206,7 +209,8 @@ std::string TeamsForm::name() const {
 
 std::string TeamsForm::institution(int which) const {
     const Team* team = selectedTeam();
-    return team && (which == 0 || which == 1) ? team->home[static_cast<std::size_t>(which)].str() : std::string();
+    return team && (which == 0 || which == 1) ? team->home[static_cast<std::size_t>(which)].str()
+                                              : std::string();
 }
 
 bool TeamsForm::esl() const {
@@ -281,9 +285,10 @@ std::string TeamsForm::typeInstitution(int which, std::string_view typed, bool a
         return {};
     std::string text(typed);
     if (!afterBackspace && !text.empty()) {
-        auto completion = std::find_if(institutions_.begin(), institutions_.end(), [&](const std::string& known) {
-            return known.size() > text.size() && known.compare(0, text.size(), text) == 0;
-        });
+        auto completion =
+            std::find_if(institutions_.begin(), institutions_.end(), [&](const std::string& known) {
+                return known.size() > text.size() && known.compare(0, text.size(), text) == 0;
+            });
         if (completion != institutions_.end())
             text = *completion;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registration/import_kind.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,12 +21,13 @@ inline constexpr const char* kRemoveSelectedCaption = "Remove selected";
 inline constexpr const char* kDeactivateSelectedCaption = "Deactivate selected";
 inline constexpr const char* kActivateSelectedCaption = "Activate selected";
 inline constexpr const char* kShowDebatesCaption = "Show selected team's debates";
-inline constexpr const char* kImportDataCaption = "Import data";
 inline constexpr const char* kCloseHistoryCaption = "CLOSE";
-inline constexpr const char* kTeamsDrawnNotice = "Debates have been drawn - swap in swing teams using 'Edit round'";
+inline constexpr const char* kTeamsDrawnNotice =
+    "Debates have been drawn - swap in swing teams using 'Edit round'";
 inline constexpr const char* kUnnamedTeam = "unnamed";
 inline constexpr const char* kUnnamedTeamHome = "unnamed_t";
-inline constexpr const char* kTeamColumnCaptions[] = {"#", "Name", "Institution(s)", "SL", "SN", "Rank", "Members"};
+inline constexpr const char* kTeamColumnCaptions[] = {"#",  "Name", "Institution(s)", "SL",
+                                                      "SN", "Rank", "Members"};
 
 // The columns of the team list, in their order.
 enum class TeamColumn { Number, Name, Institutions, SL, SN, Rank, Members };

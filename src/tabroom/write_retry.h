@@ -24,8 +24,12 @@ inline constexpr const char* kNextInstitutionsRetry =
 inline constexpr const char* kRoundRtfRetry =
     "Could not write next round's Ballot/overview RTFs - maybe one is opened in another application?";
 
+// `text`, and on a second line why the last file step failed as the system says it ("No space left on
+// device"), when it said.
+std::string withReason(const std::string& text);
+
 // Runs `write` until it succeeds or the user answers Cancel to `question` ("Palavrine Alert",
-// Retry/Cancel). True when the output was written.
+// Retry/Cancel; the system's reason follows on a second line). True when the output was written.
 bool writeWithRetry(Prompter& prompter, const std::string& question, const std::function<bool()>& write);
 
 } // namespace palavrine

@@ -30,10 +30,9 @@ std::string threeTeams(const TempFolder& folder) {
 TEST(CliTeamsTest, ChangesFollowTheEditorsRulesAndTheListShowsThem) {
     TempFolder folder;
     const std::string path = threeTeams(folder);
-    EXPECT_EQ(runCommand({"teams", path}).out, std::string(kHeader) +
-                                                   "1\tAlpha\tNorth\t\t\t0\tAnn, Bob\n"
-                                                   "2\tBeta\tSouth\tY\tY\t0\tBea, Bo\n"
-                                                   "3\tGamma\tNorth\t\t\t0\tGil, Gus\n");
+    EXPECT_EQ(runCommand({"teams", path}).out, std::string(kHeader) + "1\tAlpha\tNorth\t\t\t0\tAnn, Bob\n"
+                                                                      "2\tBeta\tSouth\tY\tY\t0\tBea, Bo\n"
+                                                                      "3\tGamma\tNorth\t\t\t0\tGil, Gus\n");
 
     const CommandRun added =
         runCommand({"teams", path, "--add", "Delta", "--speakers", "Dan,Dee", "--institution", "East"});
@@ -47,7 +46,9 @@ TEST(CliTeamsTest, ChangesFollowTheEditorsRulesAndTheListShowsThem) {
         int status;
         std::string message;
     } refusals[] = {
-        {{"--rename", "Alpha", "Beta"}, 1, "Two teams are named 'Beta'. Please give each team a name of its own."},
+        {{"--rename", "Alpha", "Beta"},
+         1,
+         "Two teams are named 'Beta'. Please give each team a name of its own."},
         {{"--rename", "Nobody", "X"}, 1, "no team is named 'Nobody'"},
         {{"--add", std::string(64, 'x')}, 1, "is longer than 63 bytes"},
         {{"--activate", "Alpha"}, 1, "the team 'Alpha' is already active"},
@@ -67,10 +68,9 @@ TEST(CliTeamsTest, ChangesFollowTheEditorsRulesAndTheListShowsThem) {
     ASSERT_EQ(runCommand({"teams", path, "--remove", "Gamma"}).status, 0);
     const CommandRun renamed = runCommand({"teams", path, "--rename", "Alpha", "Aleph"});
     ASSERT_EQ(renamed.status, 0) << renamed.err;
-    EXPECT_EQ(renamed.out, std::string(kHeader) +
-                               "1\tAleph\tNorth\t\t\t0\tAnn, Bob\n"
-                               "2\tDelta\tEast\t\t\t0\tDan, Dee\n"
-                               "(3)\tBeta\tSouth\tY\tY\t0\tBea, Bo\n");
+    EXPECT_EQ(renamed.out, std::string(kHeader) + "1\tAleph\tNorth\t\t\t0\tAnn, Bob\n"
+                                                  "2\tDelta\tEast\t\t\t0\tDan, Dee\n"
+                                                  "(3)\tBeta\tSouth\tY\tY\t0\tBea, Bo\n");
     EXPECT_TRUE(contains(runCommand({"status", path}).out, "Active teams: 2\n"));
 }
 
@@ -99,12 +99,12 @@ TEST(CliImportReviewTest, WithoutYesTheReviewIsPrintedAndNothingWritten) {
     TempFolder folder;
     const std::string path = threeTeams(folder);
     const std::string before = folder.read("Data/teams1-main.xml");
-    const CommandRun previewed = runCommand({"import-teams", path, "-"},
-                                            "Alpha\tAnn\tBob\tNorth\nBeta\tBea\tBen\tSouth\n" +
-                                                std::string(70, 'z') + "\n");
+    const CommandRun previewed =
+        runCommand({"import-teams", path, "-"},
+                   "Alpha\tAnn\tBob\tNorth\nBeta\tBea\tBen\tSouth\n" + std::string(70, 'z') + "\n");
     EXPECT_EQ(previewed.status, 1);
-    EXPECT_EQ(previewed.out, "Unchanged: Alpha\nChanged: Beta\nRemoved: Gamma\nAdded: " + std::string(63, 'z') +
-                                 "\n");
+    EXPECT_EQ(previewed.out,
+              "Unchanged: Alpha\nChanged: Beta\nRemoved: Gamma\nAdded: " + std::string(63, 'z') + "\n");
     EXPECT_TRUE(contains(previewed.err, "warning: Line 3: the name was cut to 63 bytes")) << previewed.err;
     EXPECT_TRUE(contains(previewed.err, "Write updated teams to disk?\n  -> Cancel")) << previewed.err;
     EXPECT_TRUE(contains(previewed.err, "palavrine-cli: nothing was written")) << previewed.err;

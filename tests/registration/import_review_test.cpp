@@ -22,19 +22,22 @@ TEST(ImportWarningsTest, CutFieldsUnreadClassesAndRepeatedNamesNameTheirLine) {
         Texts warnings;
         std::string duplicate;
     } cases[] = {
-        {true, "\nA\t" + std::string(64, 's') + "\n" + longName + "\n", {
-             "Line 2: the first speaker of 'A' was cut to 63 bytes: '" + std::string(63, 's') + "'.",
-             "Line 3: the name was cut to 63 bytes: '" + std::string(60, 'n') + "\xC3\xA9'."},
+        {true,
+         "\nA\t" + std::string(64, 's') + "\n" + longName + "\n",
+         {"Line 2: the first speaker of 'A' was cut to 63 bytes: '" + std::string(63, 's') + "'.",
+          "Line 3: the name was cut to 63 bytes: '" + std::string(60, 'n') + "\xC3\xA9'."},
          ""},
         // Names that differ only beyond the field's end are one team once stored.
         {true, std::string(63, 'x') + "1\n\n" + std::string(63, 'x') + "2\n", {}, ""},
         {true, "Alpha\nBeta\n\nAlpha\tA\n", {}, "Line 4: the team 'Alpha' appears twice in the list."},
-        {false, "Ada\tU\tV\tx\nBen\tU\t7\nCy\tU\tV\t12\n", {
-             "Line 1: the class 'x' of 'Ada' could not be read; it is taken as 0.",
-             "Line 3: the class '12' of 'Cy' could not be read; it is taken as 9."},
+        {false,
+         "Ada\tU\tV\tx\nBen\tU\t7\nCy\tU\tV\t12\n",
+         {"Line 1: the class 'x' of 'Ada' could not be read; it is taken as 0.",
+          "Line 3: the class '12' of 'Cy' could not be read; it is taken as 9."},
          ""},
-        {false, "Ada\nBen\nAda\t" + std::string(130, 'h') + "\n", {
-             "Line 3: the institution of 'Ada' was cut to 127 bytes: '" + std::string(127, 'h') + "'."},
+        {false,
+         "Ada\nBen\nAda\t" + std::string(130, 'h') + "\n",
+         {"Line 3: the institution of 'Ada' was cut to 127 bytes: '" + std::string(127, 'h') + "'."},
          "Line 3: the adjudicator 'Ada' appears twice in the list."},
     };
     cases[1].warnings = {"Line 1: the name was cut to 63 bytes: '" + std::string(63, 'x') + "'.",
@@ -42,7 +45,8 @@ TEST(ImportWarningsTest, CutFieldsUnreadClassesAndRepeatedNamesNameTheirLine) {
     cases[1].duplicate = "Line 3: the team '" + std::string(63, 'x') + "' appears twice in the list.";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const ImportConversion conversion = c.teams ? convertTeamText(c.text) : convertAdjudicatorText(c.text);
+        const ImportConversion conversion =
+            c.teams ? convertTeamText(c.text) : convertAdjudicatorText(c.text);
         EXPECT_EQ(conversion.warnings, c.warnings);
         EXPECT_EQ(conversion.duplicate, c.duplicate);
     }
@@ -90,8 +94,8 @@ struct Registered {
 
 TEST(ImportIdentityTest, MatchedAndRenamedTeamsKeepTheirIdentsAndNewOnesGoAboveEveryOneInUse) {
     Registered field;
-    field.importTeam("New", "N", "M");            // ident 0 in the import
-    field.importTeam("Alpha", "Ann", "Bob");       // 1
+    field.importTeam("New", "N", "M");              // ident 0 in the import
+    field.importTeam("Alpha", "Ann", "Bob");        // 1
     field.importTeam("Gone Renamed", "Gil", "Guy"); // 2
     keepIdentities(field.current, field.imported, {{9, 2}});
     EXPECT_EQ(field.imported.team(0).ident, 13); // above the conflict's 12, not 10

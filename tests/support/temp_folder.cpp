@@ -40,6 +40,24 @@ bool TempFolder::exists(std::string_view relative) const {
     return fs::exists(file(relative));
 }
 
+std::map<std::string, std::string> TempFolder::contents(bool dataOnly) const {
+    std::map<std::string, std::string> found;
+    for (auto entry = fs::recursive_directory_iterator(path_); entry != fs::recursive_directory_iterator();
+         ++entry) {
+        const std::string relative = fs::relative(entry->path(), path_).string();
+        const bool data = relative.starts_with("Data") || entry->path().extension() == ".trm";
+        if (relative == ".palavrine.lock" || (dataOnly && !data))
+            continue;
+        if (entry->is_symlink())
+            found[relative] = "-> " + fs::read_symlink(entry->path()).string();
+        else if (entry->is_directory())
+            found[relative] = "<folder>";
+        else
+            found[relative] = read(relative);
+    }
+    return found;
+}
+
 void TempFolder::copyFixture(std::string_view fixture) const {
     fs::copy(fs::path(PALAVRINE_FIXTURES) / fixture, path_, fs::copy_options::recursive);
 }

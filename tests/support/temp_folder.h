@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ class TempFolder {
     bool exists(std::string_view relative) const;
     // Copies a fixture folder (under tests/fixtures) into this folder.
     void copyFixture(std::string_view fixture) const;
+    // Every file, folder and link under the folder by its relative path, with a file's content, a
+    // folder's "<folder>" and a link's target: what a checksum of the folder covers. The writer's lock
+    // file is left out, as it only marks who writes. `dataOnly`: the settings file and "Data" only.
+    std::map<std::string, std::string> contents(bool dataOnly = false) const;
 
   private:
     std::string path_;

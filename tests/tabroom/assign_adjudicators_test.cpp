@@ -37,6 +37,7 @@ TEST(AssignAdjudicators, SavedRoundGetsItsDebatesPage) {
     EXPECT_EQ(lastPercent, 100);
     const std::string page = open.folder.read("Round 4 - main/Debates In Round 4.html");
     EXPECT_NE(page.find("Quinn Adler"), std::string::npos);
+    EXPECT_NE(open.folder.read("Round 4 - main/Round overview 4.rtf").find("Quinn Adler"), std::string::npos);
     EXPECT_TRUE(open.prompter.messages.empty());
 }
 
@@ -52,6 +53,7 @@ TEST(AssignAdjudicators, CancelledEditorDropsTheNewPanelsAndHandChanges) {
     EXPECT_EQ(outcome, AssignOutcome::Cancelled);
     EXPECT_EQ(seats(open.tournament), before);
     EXPECT_FALSE(open.folder.exists("Round 4 - main/Debates In Round 4.html"));
+    EXPECT_FALSE(open.folder.exists("Round 4 - main/Ballot sheets 4.rtf"));
 }
 
 } // namespace

@@ -454,7 +454,7 @@ TEST(DrawEditorOk, WritesTheSettingsAndTheFiveRoundFilesInOrder) {
     const std::vector<std::string> files = {"three-rounds.trm",          teamsPath(4, "main"),
                                             adjudicatorsPath(4, "main"), venuesPath(4, "main"),
                                             debatesPath(4, "main"),      debatesExportPath(4, "main")};
-    // Blocking each file in turn shows which were written before it and which would come after.
+    // Blocking each file in turn: it is asked about, and as the files land together, none is written.
     for (std::size_t blocked = 0; blocked < files.size(); ++blocked) {
         SCOPED_TRACE(files[blocked]);
         OpenFixture open;
@@ -469,10 +469,10 @@ TEST(DrawEditorOk, WritesTheSettingsAndTheFiveRoundFilesInOrder) {
         const std::string shown = blocked == 0 ? open.tournament.fileName : files[blocked];
         EXPECT_EQ(open.prompter.texts(),
                   std::vector<std::string>{"Could not write '" + shown +
-                                           "' - maybe it is opened in another application?"});
+                                           "' - maybe it is opened in another application?\nIs a directory"});
         for (std::size_t other = 0; other < files.size(); ++other)
             if (other != blocked) {
-                EXPECT_EQ(open.folder.exists(files[other]), other < blocked) << files[other];
+                EXPECT_FALSE(open.folder.exists(files[other])) << files[other];
             }
     }
     OpenFixture open;

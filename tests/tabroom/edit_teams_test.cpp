@@ -2,8 +2,8 @@
 #include "tabroom/edit_teams.h"
 
 #include "fixture_tournament.h"
-#include "support/open_round.h"
 #include "publish/rtf_documents.h"
+#include "support/open_round.h"
 #include "tabroom/rounds.h"
 #include "tabroom/teams_form.h"
 

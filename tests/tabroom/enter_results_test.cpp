@@ -110,7 +110,8 @@ TEST(EnterResults, CancelledWriteKeepsTheEntriesAndCommittingAgainCountsThemOnce
     ASSERT_EQ(enterResults(open.tournament, open.prompter, std::ref(window)), EnterResultsOutcome::NotSaved);
 
     const std::string question =
-        "Could not write 'Data/adjudicators5-main.xml' - maybe it is opened in another application?";
+        "Could not write 'Data/adjudicators5-main.xml' - maybe it is opened in another application?\nIs a "
+        "directory";
     EXPECT_EQ(open.prompter.texts(), (std::vector<std::string>{question, question}));
     EXPECT_EQ(open.prompter.messages[0].kind, ScriptedPrompter::Message::RetryCancel);
     // Not advanced: the settings still point at round 4, the teams file this attempt made is gone,
@@ -138,9 +139,10 @@ TEST(EnterResults, CancelledDebatesWriteStopsBeforeAdvancing) {
     makeUnwritable(open, "Data/debates4-main.dat");
     RandomWindow window{open.tournament, open.prompter, {}};
     ASSERT_EQ(enterResults(open.tournament, open.prompter, std::ref(window)), EnterResultsOutcome::NotSaved);
-    EXPECT_EQ(open.prompter.texts(),
-              (std::vector<std::string>{
-                  "Could not write 'Data/debates4-main.dat' - maybe it is opened in another application?"}));
+    EXPECT_EQ(
+        open.prompter.texts(),
+        (std::vector<std::string>{"Could not write 'Data/debates4-main.dat' - maybe it is opened in another "
+                                  "application?\nIs a directory"}));
     EXPECT_TRUE(open.tournament.isDrawn());
     EXPECT_EQ(open.tournament.roundsDone, 3);
     EXPECT_FALSE(open.folder.exists("Data/teams5-main.xml"));

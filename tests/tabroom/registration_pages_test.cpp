@@ -48,11 +48,14 @@ TEST(RegistrationPages, AsksAboutEachPageThatCannotBeWrittenAndGoesOnAfterCancel
 
         EXPECT_FALSE(publishRegistrationPages(small.tournament, small.prompter, nextRound));
 
-        const std::vector<std::string> expected =
+        std::vector<std::string> expected =
             nextRound ? std::vector<std::string>{kNextTeamsOverviewRetry, kNextTeamsOverviewRetry,
                                                  kNextAdjudicatorsOverviewRetry, kNextInstitutionsRetry}
                       : std::vector<std::string>{kTeamsOverviewRetry, kTeamsOverviewRetry,
                                                  kAdjudicatorsOverviewRetry, kInstitutionsRetry};
+        // The system's reason follows the question.
+        for (std::string& text : expected)
+            text += "\n'Registration' is not a folder";
         EXPECT_EQ(small.prompter.texts(), expected);
         EXPECT_EQ(small.prompter.messages[0].title, "Palavrine Alert");
     }

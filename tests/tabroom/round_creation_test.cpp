@@ -344,7 +344,7 @@ TEST(SaveDrawnRound, AFailedWriteAsksAndCancelStops) {
 
     EXPECT_FALSE(saveDrawnRound(tournament, "This House would ban zoos", open.prompter));
     const std::string question =
-        "Could not write 'Data/teams4-main.xml' - maybe it is opened in another application?";
+        "Could not write 'Data/teams4-main.xml' - maybe it is opened in another application?\nIs a directory";
     ASSERT_EQ(open.prompter.messages.size(), 2u);
     EXPECT_EQ(open.prompter.messages[0].kind, ScriptedPrompter::Message::RetryCancel);
     EXPECT_EQ(open.prompter.messages[0].title, kAlertTitle);

@@ -139,7 +139,7 @@ TEST(StartBranch, AFailedWriteKeepsTheOldBranchAndLeavesNoHalfBranch) {
     EXPECT_EQ(open.prompter.texts(),
               (std::vector<std::string>{
                   "Could not write the files of the new branch 'b3'. Do you have write access "
-                  "to the tournament's 'Data' folder?"}));
+                  "to the tournament's 'Data' folder?\nIs a directory"}));
     EXPECT_EQ(open.tournament.branch.str(), "main");
     EXPECT_TRUE(open.tournament.isDrawn());
     EXPECT_FALSE(open.folder.exists("Data/teams4-b3.xml"));

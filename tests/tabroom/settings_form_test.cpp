@@ -201,8 +201,8 @@ TEST(SaveVenuesAndSettings, AsksAgainAfterAFailedWriteUntilCancelled) {
     ScriptedPrompter prompter;
     prompter.answers = {true, false}; // Retry, then Cancel
     EXPECT_FALSE(saveVenuesAndSettings(open.tournament, prompter));
-    const std::string question =
-        "Could not write '" + open.tournament.fileName + "' - maybe it is opened in another application?";
+    const std::string question = "Could not write '" + open.tournament.fileName +
+                                 "' - maybe it is opened in another application?\nNo such file or directory";
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{question, question}));
     EXPECT_EQ(prompter.messages[0].kind, ScriptedPrompter::Message::RetryCancel);
 }

@@ -47,8 +47,8 @@ bool reviewClipboard(OpenRound& round, const QString& text, const std::function<
     QApplication::clipboard()->setText(text);
     ImportDialogs dialogs;
     dialogs.runDialog = [&](QDialog& dialog) { return review(static_cast<TFormImport&>(dialog)); };
-    return runImportReview(nullptr, round.tournament, ImportKind::Teams, ImportSource::Clipboard, round.prompter,
-                           dialogs);
+    return runImportReview(nullptr, round.tournament, ImportKind::Teams, ImportSource::Clipboard,
+                           round.prompter, dialogs);
 }
 
 int clickOk(TFormImport& review) {
@@ -158,7 +158,8 @@ void FormImportTest::cancelAndAnUnreadableListWriteNothing() {
         return int(QDialog::Accepted);
     }));
     QVERIFY(!shown);
-    QCOMPARE(round.prompter.texts(), std::vector<std::string>{"Line 3: the team 'A' appears twice in the list."});
+    QCOMPARE(round.prompter.texts(),
+             std::vector<std::string>{"Line 3: the team 'A' appears twice in the list."});
     QCOMPARE(round.folder.read("Data/teams1-main.xml"), before);
 }
 

@@ -40,7 +40,8 @@ struct TeamsHarness {
             auto& editor = static_cast<TFormTeams&>(dialog);
             editor.nameEdit()->selectAll();
             QTest::keyClicks(editor.nameEdit(), QString::fromLatin1(name));
-            QTest::mouseClick(editor.findChild<QPushButton*>(ok ? "ButtonOk" : "ButtonCancel"), Qt::LeftButton);
+            QTest::mouseClick(editor.findChild<QPushButton*>(ok ? "ButtonOk" : "ButtonCancel"),
+                              Qt::LeftButton);
             return dialog.result();
         };
     }

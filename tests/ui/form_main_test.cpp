@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -114,11 +115,12 @@ class FormMainTest : public QObject {
     void breakSizeBeyondTheTeamsShowsNotAvailable();
     void breakRoundsCannotGoBelowCompletedRounds();
     void damagedDebatesAreReportedOnRefresh();
+    void aDamagedRoundRefusesEveryWritingCommandBeforeItsDialog();
     void venuesAndSettingsSavesTheConfirmedDialog();
     void selectOtherRoundMovesToTheChosenRound();
     void createNewBranchMovesToTheNewBranch();
     void foldersAndHelpGoThroughTheShell();
-    void commandsOfLaterWindowsSayTheyAreNotAvailable();
+    void roundSlidesCloseTheProgressWindowBeforeTheStatus();
     void aboutNamesProgramAndVersion();
     void keysTitleAndRecentTournamentsAcrossTwoRuns();
 };
@@ -349,6 +351,33 @@ void FormMainTest::damagedDebatesAreReportedOnRefresh() {
     QCOMPARE(main.prompter.messages.front().title, std::string("Palavrine Alert"));
 }
 
+void FormMainTest::aDamagedRoundRefusesEveryWritingCommandBeforeItsDialog() {
+    TempFolder folder;
+    MainWindowHarness main;
+    folder.copyFixture("three-rounds");
+    folder.write("Data/adjudicators4-main.xml", "garbage");
+    main.chooser.openPath = QString::fromStdString(folder.file(kFixtureSettings));
+    QVERIFY(main.trigger("FileOpen"));
+    const auto before = folder.contents();
+    int dialogs = 0;
+    main.onDialog = [&dialogs](QDialog&) { return ++dialogs, int(QDialog::Accepted); };
+    const std::function<void()> commands[] = {
+        [&] { QTest::mouseClick(main.button("ButtonNewRound"), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main.button("ReassignAdjudicators"), Qt::LeftButton); },
+        [&] { QTest::mouseClick(main.button("ButtonEnterResults"), Qt::LeftButton); },
+        [&] { QVERIFY(main.trigger("EditVenuesSettings")); },
+        [&] { QVERIFY(main.trigger("RoundsNewBranch")); },
+    };
+    for (const auto& command : commands) {
+        main.prompter.messages.clear();
+        command();
+        QCOMPARE(main.prompter.texts().front(),
+                 std::string("Data/adjudicators4-main.xml could not be read; nothing was changed."));
+    }
+    QCOMPARE(dialogs, 0);
+    QVERIFY(folder.contents() == before);
+}
+
 void FormMainTest::venuesAndSettingsSavesTheConfirmedDialog() {
     TempFolder folder;
     MainWindowHarness main;
@@ -432,21 +461,35 @@ void FormMainTest::foldersAndHelpGoThroughTheShell() {
     QVERIFY(QString::fromStdString(main.shell.opened[0]).endsWith(QStringLiteral(".html")));
 }
 
-void FormMainTest::commandsOfLaterWindowsSayTheyAreNotAvailable() {
+void FormMainTest::roundSlidesCloseTheProgressWindowBeforeTheStatus() {
+    // Notes whether the progress window, which stays on top, still showed when a message came.
+    struct ProgressWatchingPrompter : ScriptedPrompter {
+        bool progressShown = false;
+        void tell(const std::string& title, const std::string& text) override {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                progressShown |=
+                    widget->objectName() == QStringLiteral("ProgressWindow") && widget->isVisible();
+            ScriptedPrompter::tell(title, text);
+        }
+    };
     TempFolder folder;
     MainWindowHarness main;
     QVERIFY(main.openFixture(folder));
-    const std::string before = folder.read("Data/teams4-main.xml");
-    for (const char* name : {"EditAdjudicators", "ButtonPrintRoundData"})
-        QTest::mouseClick(main.button(name), Qt::LeftButton);
-    QVERIFY(main.trigger("EditAdjudicatorsEntry"));
-    QCOMPARE(main.prompter.messages.size(), std::size_t(3));
-    for (const auto& message : main.prompter.messages) {
-        QCOMPARE(message.title, std::string("Palavrine Status"));
-        QVERIFY(message.text.find("not available") != std::string::npos);
-    }
-    QVERIFY(main.prompter.messages[0].text.find("Edit adjudicators") != std::string::npos);
-    QCOMPARE(folder.read("Data/teams4-main.xml"), before);
+    ProgressWatchingPrompter prompter;
+    main.window.setPrompter(prompter);
+    QTest::mouseClick(main.button("ButtonPrintRoundData"), Qt::LeftButton);
+    QVERIFY(prompter.texts().at(0).find("'round presentation template.pptx' could not be found") !=
+            std::string::npos);
+
+    QVERIFY(QFile::copy(QStringLiteral(PALAVRINE_BIN_DIR "/resources/round presentation template.pptx"),
+                        QString::fromStdString(folder.file("round presentation template.pptx"))));
+    prompter.messages.clear();
+    QTest::mouseClick(main.button("ButtonPrintRoundData"), Qt::LeftButton);
+    QCOMPARE(prompter.texts(), std::vector<std::string>{
+                                   "A Powerpoint(TM) presentation was created in the next round's folder."});
+    QCOMPARE(prompter.messages[0].title, std::string("Palavrine Status"));
+    QVERIFY(!prompter.progressShown);
+    QVERIFY(folder.exists("Round 4 - main/Round 4.pptx"));
 }
 
 void FormMainTest::aboutNamesProgramAndVersion() {

@@ -374,6 +374,7 @@ void FormRoundCreationTest::editingExistingDebatesSavesTheDrawAsItIs() {
     QCOMPARE(open.folder.read("Data/debates4-main.dat"), before);
     QVERIFY(open.folder.exists("Data/debates4-main.xml"));
     QVERIFY(open.folder.exists("Round 4 - main/Debates In Round 4.html"));
+    QVERIFY(open.folder.exists("Round 4 - main/Ballot sheets 4.rtf"));
     QVERIFY(open.tournament.isDrawn());
 }
 

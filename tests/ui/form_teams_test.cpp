@@ -178,8 +178,9 @@ void FormTeamsTest::aNameClashShowsRedAndOkRefusesIt() {
 
     click(editor, "ButtonOk");
     QCOMPARE(editor.result(), int(QDialog::Rejected));
-    QCOMPARE(round.prompter.texts(),
-             std::vector<std::string>{"Two teams are named 'Alpha'. Please give each team a name of its own."});
+    QCOMPARE(
+        round.prompter.texts(),
+        std::vector<std::string>{"Two teams are named 'Alpha'. Please give each team a name of its own."});
     // The refusal selected the first team of the name, its name ready to be typed over.
     QTest::keyClick(editor.nameEdit(), Qt::Key_End);
     QTest::keyClick(editor.nameEdit(), Qt::Key_Backspace);

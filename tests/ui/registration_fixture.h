@@ -8,14 +8,25 @@
 
 namespace palavrine::test {
 
-inline const char* const kInstitutions[] = {"Cambridge", "Oxford", "London School of Economics", "Durham",
-                                            "Edinburgh", "Glasgow", "Manchester", "Warwick",
-                                            "King's College London", "University College Dublin",
-                                            "Trinity College Dublin", "Sydney", "Monash", "Yale", "Harvard",
+inline const char* const kInstitutions[] = {"Cambridge",
+                                            "Oxford",
+                                            "London School of Economics",
+                                            "Durham",
+                                            "Edinburgh",
+                                            "Glasgow",
+                                            "Manchester",
+                                            "Warwick",
+                                            "King's College London",
+                                            "University College Dublin",
+                                            "Trinity College Dublin",
+                                            "Sydney",
+                                            "Monash",
+                                            "Yale",
+                                            "Harvard",
                                             "Ateneo de Manila"};
 inline const char* const kFirstNames[] = {"Ada", "Ben", "Cleo", "Dev", "Esme", "Farid", "Grace", "Hugo"};
-inline const char* const kLastNames[] = {"Okafor", "Lindqvist", "Moreau", "Nakamura", "Fitzgerald",
-                                         "Achterberg", "Kowalczyk", "Ramaswamy"};
+inline const char* const kLastNames[] = {"Okafor",     "Lindqvist",  "Moreau",    "Nakamura",
+                                         "Fitzgerald", "Achterberg", "Kowalczyk", "Ramaswamy"};
 
 // Team `index` of the field: "Oxford B", of Oxford, two speakers.
 inline std::string fieldTeamName(int index) {
@@ -28,7 +39,8 @@ inline std::string fieldSpeaker(int index, int member) {
 // `count` teams registered in `round` and written as its teams file.
 inline void registerField(OpenRound& round, int count) {
     for (int index = 0; index < count; ++index) {
-        Team* team = round.tournament.addTeam(fieldTeamName(index), fieldSpeaker(index, 0), fieldSpeaker(index, 1));
+        Team* team =
+            round.tournament.addTeam(fieldTeamName(index), fieldSpeaker(index, 0), fieldSpeaker(index, 1));
         team->home[0].assignUtf8(kInstitutions[index % 16]);
     }
     writeTeams(round.tournament, "Data/teams1-main.xml", round.tournament.teamCount(), false);
