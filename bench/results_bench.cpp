@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -116,7 +117,8 @@ struct FullTournament {
         for (const char* kind : {"teams", "adjudicators"})
             std::filesystem::remove(folder / "Data" / (kind + next + ".xml"));
         std::filesystem::remove(folder / "Data" / ("venues" + next + ".dat"));
-        palavrine::writeFileAtomically(settingsPath, settings);
+        if (!palavrine::writeFileAtomically(settingsPath, settings))
+            throw std::runtime_error("could not restore " + settingsPath);
     }
 };
 
@@ -131,7 +133,8 @@ void enterResultsFullTournament(benchmark::State& state) {
         state.PauseTiming();
         prepared.rewind();
         Tournament tournament;
-        palavrine::openTournament(tournament, prepared.settingsPath, prompter);
+        if (!palavrine::openTournament(tournament, prepared.settingsPath, prompter))
+            throw std::runtime_error("could not open " + prepared.settingsPath);
         randomResults(tournament, kFinishedRounds + 1);
         state.ResumeTiming();
 

@@ -68,12 +68,6 @@ void fillChoices(QComboBox* box, const std::vector<std::string>& choices) {
     box->setEditText(typed);
 }
 
-// The import review for adjudicators from the clipboard or a text file; true when it ended with OK.
-// Not part of the program yet: nothing is imported.
-bool reviewAdjudicatorImport([[maybe_unused]] bool fromClipboard) {
-    return false;
-}
-
 QLabel* caption(const char* text) {
     return new QLabel(QString::fromLatin1(text));
 }
@@ -82,7 +76,7 @@ QLabel* caption(const char* text) {
 
 TFormAdjudicators::TFormAdjudicators(palavrine::Tournament& tournament, palavrine::Prompter& prompter,
                                      QWidget* parent)
-    : QDialog(parent), m_prompter(prompter), m_editor(tournament) {
+    : QDialog(parent), m_tournament(tournament), m_prompter(prompter), m_editor(tournament) {
     setObjectName(QStringLiteral("FormAdjudicators"));
     setWindowTitle(QString::fromLatin1(palavrine::kAdjudicatorEditorCaption));
 
@@ -382,7 +376,9 @@ void TFormAdjudicators::prepare() {
 }
 
 void TFormAdjudicators::importData(bool fromClipboard) {
-    if (reviewAdjudicatorImport(fromClipboard))
+    if (runImportReview(this, m_tournament, palavrine::ImportKind::Adjudicators,
+                        fromClipboard ? ImportSource::Clipboard : ImportSource::TextFile, m_prompter,
+                        m_importDialogs))
         prepare();
 }
 

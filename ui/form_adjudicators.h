@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form_import.h"
+
 #include "tabroom/adjudicator_editor.h"
 
 #include <QDialog>
@@ -53,6 +55,8 @@ class TFormAdjudicators : public QDialog {
     QPushButton* addButton() const { return m_addButton; }
     QPushButton* removeButton() const { return m_removeButton; }
     QMenu* importMenu() const { return m_importMenu; }
+    // How the import asks for its file and runs its review; the desktop's own unless set (for tests).
+    void setImportDialogs(ImportDialogs dialogs) { m_importDialogs = std::move(dialogs); }
 
   public slots:
     // "Import from clipboard" / "Import from text file": the import review for adjudicators; when it
@@ -95,8 +99,10 @@ class TFormAdjudicators : public QDialog {
     // The field whose editor (line edit or choice list) is `object`; false for none.
     bool fieldOf(const QObject* object, palavrine::EditField& field) const;
 
+    palavrine::Tournament& m_tournament;
     palavrine::Prompter& m_prompter;
     palavrine::AdjudicatorEditor m_editor;
+    ImportDialogs m_importDialogs;
     // The key before the last edit erased text: no completion then.
     bool m_erasing = false;
     // Set while the window moves the selection itself, so the view's signal does not echo it back.

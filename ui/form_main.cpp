@@ -12,6 +12,7 @@
 #include "form_next_debates.h"
 #include "form_round_creation.h"
 #include "form_settings.h"
+#include "form_teams.h"
 #include "logo_label.h"
 #include "page_server_control.h"
 #include "progress_window.h"
@@ -25,6 +26,7 @@
 #include "tabroom/assign_adjudicators.h"
 #include "tabroom/break_parameters.h"
 #include "tabroom/edit_adjudicators.h"
+#include "tabroom/edit_teams.h"
 #include "tabroom/enter_results.h"
 #include "tabroom/lifecycle.h"
 #include "tabroom/main_window_state.h"
@@ -151,8 +153,7 @@ void TFormMain::createActions() {
     m_exitAction = action("FileExit", "E&xit", &QWidget::close);
     m_exitAction->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     m_venuesSettingsAction = action("EditVenuesSettings", "&Venues + Settings", &TFormMain::editSettings);
-    m_teamsAction =
-        action("EditTeamsEntry", "&Teams", [this] { tellNotAvailableYet(QStringLiteral("Edit teams")); });
+    m_teamsAction = action("EditTeamsEntry", "&Teams", &TFormMain::editTeams);
     m_adjudicatorsAction = action("EditAdjudicatorsEntry", "&Adjudicators", &TFormMain::editAdjudicators);
     m_tournamentFolderAction = action("FolderTournament", "&Tournament",
                                       [this] { openFolder(palavrine::FolderTarget::Tournament); });
@@ -309,15 +310,11 @@ QWidget* TFormMain::createCommandButtons() {
     m_editAdjudicatorsButton = commandButton("EditAdjudicators", "Edit adjudicators");
     m_reassignAdjudicatorsButton = commandButton("ReassignAdjudicators", "Assign adjudicators");
 
-    const std::pair<QPushButton*, QString> laterCommands[] = {
-        {m_editTeamsButton, QStringLiteral("Edit teams")},
-    };
-    for (const auto& [button, command] : laterCommands)
-        connect(button, &QPushButton::clicked, this, [this, command] { tellNotAvailableYet(command); });
     connect(m_newRoundButton, &QPushButton::clicked, this, &TFormMain::createOrEditRound);
     connect(m_reassignAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::assignAdjudicators);
     connect(m_printRoundDataButton, &QPushButton::clicked, this, &TFormMain::createRoundSlides);
     connect(m_enterResultsButton, &QPushButton::clicked, this, &TFormMain::enterResults);
+    connect(m_editTeamsButton, &QPushButton::clicked, this, &TFormMain::editTeams);
     connect(m_editAdjudicatorsButton, &QPushButton::clicked, this, &TFormMain::editAdjudicators);
 
     auto* buttons = new QWidget;
@@ -487,6 +484,17 @@ void TFormMain::enterResults() {
     refreshStatus();
 }
 
+void TFormMain::editTeams() {
+    if (!startWritingCommand())
+        return;
+    palavrine::editTeams(m_tournament, *m_prompter, [this] {
+        TFormTeams teams(m_tournament, *m_prompter, this);
+        teams.setImportDialogs({{}, m_runDialog});
+        return m_runDialog(teams) == QDialog::Accepted;
+    });
+    refreshStatus();
+}
+
 void TFormMain::createOrEditRound() {
     if (!startWritingCommand())
         return;
@@ -548,6 +556,7 @@ void TFormMain::editAdjudicators() {
         return;
     palavrine::editAdjudicators(m_tournament, *m_prompter, [this] {
         TFormAdjudicators editor(m_tournament, *m_prompter, this);
+        editor.setImportDialogs({{}, m_runDialog});
         return m_runDialog(editor) == QDialog::Accepted;
     });
     refreshStatus();
@@ -593,10 +602,4 @@ void TFormMain::showAbout() {
     m_prompter->tell("About Palavrine",
                      std::string("Palavrine ") + PALAVRINE_VERSION +
                          "\n\nThe tab room of a British Parliamentary debating tournament.");
-}
-
-void TFormMain::tellNotAvailableYet(const QString& command) {
-    m_prompter->tell(palavrine::kStatusTitle,
-                     "'" + command.toStdString() + "' is not available in this version of Palavrine yet.");
-    refreshStatus();
 }

@@ -67,6 +67,7 @@ class TFormMain : public QMainWindow {
     void assignAdjudicators();
     void createRoundSlides();
     void enterResults();
+    void editTeams();
     void editAdjudicators();
     void createBranch();
     void exportTournamentArchive();
@@ -89,7 +90,6 @@ class TFormMain : public QMainWindow {
     void changeBreakRounds(int breakRounds);
     void changeBreakSize(int position);
     void showBreakEstimate();
-    void tellNotAvailableYet(const QString& command);
     // The settings dialog on the tournament; true when it was confirmed.
     bool runSettingsDialog();
     // Before a command that writes opens its dialog: whether the tournament may be written (the

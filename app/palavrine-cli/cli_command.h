@@ -50,6 +50,7 @@ CliCommand newCommand();
 CliCommand statusCommand();
 CliCommand importTeamsCommand();
 CliCommand importAdjudicatorsCommand();
+CliCommand teamsCommand();
 CliCommand adjudicatorsCommand();
 CliCommand resultsCommand();
 CliCommand allocateCommand();

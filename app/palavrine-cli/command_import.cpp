@@ -1,6 +1,6 @@
 // palavrine-cli import-teams / import-adjudicators: replaces the registration of the current round
-// (before the first draw) from tab-separated text, accepting every difference the review would show.
-// Naming the file on the command line is the confirmation the review's OK asks for.
+// (before the first draw) from tab-separated text. The review is printed; its questions are answered
+// by --yes, as every other question of the command line, so without it nothing is written.
 #include "cli_command.h"
 #include "cli_prompter.h"
 
@@ -43,10 +43,12 @@ int runImport(ImportKind kind, const ParsedArguments& arguments, CliContext& con
             context.err << "palavrine-cli: " << opened.reason << "\n";
         return kExitFailure;
     }
-    CliPrompter confirming(context.err, true);
     ImportComparison comparison;
-    const CommandOutcome imported =
-        importRegistration(tournament, kind, text, file, context.prompter, confirming, comparison);
+    std::vector<std::string> warnings;
+    const CommandOutcome imported = importRegistration(tournament, kind, text, file, context.prompter,
+                                                       context.prompter, comparison, &warnings);
+    for (const std::string& warning : warnings)
+        context.err << "warning: " << warning << "\n";
     printImportComparison(context.out, comparison);
     if (!imported && !imported.reason.empty())
         context.err << "palavrine-cli: " << imported.reason << "\n";
@@ -69,8 +71,10 @@ CliCommand importCommand(const char* name, const char* summary, const char* line
     command.syntax.description =
         std::string("Reads FILE (tab-separated text in the ANSI code page; '-' reads standard input),\n"
                     "prints how it differs from the registered list (Unchanged, Changed, Removed,\n"
-                    "Added) and writes it as the list of the current round. Refused once a round\n"
-                    "has been completed or drawn.\n\n") +
+                    "Added) and, with --yes, writes it as the list of the current round. Records of\n"
+                    "the same name keep their identity and what the text cannot hold. Refused once a\n"
+                    "round has been completed or drawn, and for a list that names a record twice.\n"
+                    "Fields cut to their size and classes that could not be read are warned about.\n\n") +
         lineFormat;
     return command;
 }

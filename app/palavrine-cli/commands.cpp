@@ -15,6 +15,7 @@ const std::vector<CliCommand>& cliCommands() {
         statusCommand(),
         importTeamsCommand(),
         importAdjudicatorsCommand(),
+        teamsCommand(),
         adjudicatorsCommand(),
         drawCommand(),
         allocateCommand(),

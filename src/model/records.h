@@ -63,6 +63,11 @@ struct Adjudicator {
     int32_t panelPosition = -1;
 };
 
+// Bytes of UTF-8 text a team, member or institution field holds, and an adjudicator's name, institution
+// or attribute field: inputs stop here and imports report what they had to cut.
+inline constexpr std::size_t kTeamTextLimit = decltype(Team::name)::capacity;
+inline constexpr std::size_t kAdjudicatorTextLimit = decltype(Adjudicator::name)::capacity;
+
 // Venue names longer than this are refused: by the venue table, its file and every input.
 constexpr int kVenueNameLimit = 31;
 

@@ -444,11 +444,11 @@ ImportComparison compareVenues(const Tournament& current, const Tournament& impo
     for (std::size_t v = 0; v < before.size(); ++v) {
         const int match = indexIn(after, before[v]);
         (match < 0 ? comparison.removed : comparison.unchanged)
-            .push_back({utf8FromAnsi(before[v]), static_cast<int>(v), match});
+            .push_back({utf8FromAnsi(before[v]), static_cast<int>(v), match, {}});
     }
     for (std::size_t v = 0; v < after.size(); ++v)
         if (indexIn(before, after[v]) < 0)
-            comparison.added.push_back({utf8FromAnsi(after[v]), -1, static_cast<int>(v)});
+            comparison.added.push_back({utf8FromAnsi(after[v]), -1, static_cast<int>(v), {}});
     return comparison;
 }
 

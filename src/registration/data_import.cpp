@@ -45,6 +45,13 @@ bool checkCapacity(int recordCount, int capacity, const char* records, Prompter&
     return false;
 }
 
+bool checkUniqueNames(const ImportConversion& conversion, Prompter& prompter) {
+    if (conversion.duplicate.empty())
+        return true;
+    prompter.tell(kAlertTitle, conversion.duplicate);
+    return false;
+}
+
 bool writeTemporaryFile(const Tournament& tournament, std::string_view path, const std::string& xml,
                         Prompter& prompter) {
     if (writeFileAtomically(tournament.resolve(path), xml))
@@ -60,32 +67,39 @@ bool isImportAllowed(const Tournament& tournament) {
 }
 
 bool importTeamText(const Tournament& tournament, Tournament& imported, std::string_view text,
-                    Prompter& prompter) {
+                    Prompter& prompter, ImportEncoding encoding, std::vector<std::string>* warnings) {
     startAfresh(tournament, imported);
     if (!checkAllowed(tournament, prompter))
         return false;
-    const ImportConversion conversion = convertTeamText(text);
-    if (!checkCapacity(conversion.recordCount, kMaxTeams, "teams", prompter))
+    const ImportConversion conversion = convertTeamText(text, encoding);
+    if (!checkCapacity(conversion.recordCount, kMaxTeams, "teams", prompter) ||
+        !checkUniqueNames(conversion, prompter))
         return false;
+    if (warnings)
+        *warnings = conversion.warnings;
     if (!writeTemporaryFile(tournament, kTeamsImportFile, conversion.xml, prompter))
         return false;
     return readTeams(imported, std::string(kTeamsImportFile), prompter);
 }
 
 bool importAdjudicatorText(const Tournament& tournament, Tournament& imported, std::string_view text,
-                           Prompter& prompter) {
+                           Prompter& prompter, ImportEncoding encoding, std::vector<std::string>* warnings) {
     startAfresh(tournament, imported);
     if (!checkAllowed(tournament, prompter))
         return false;
-    const ImportConversion conversion = convertAdjudicatorText(text);
-    if (!checkCapacity(conversion.recordCount, kMaxAdjudicators, "adjudicators", prompter))
+    const ImportConversion conversion = convertAdjudicatorText(text, encoding);
+    if (!checkCapacity(conversion.recordCount, kMaxAdjudicators, "adjudicators", prompter) ||
+        !checkUniqueNames(conversion, prompter))
         return false;
+    if (warnings)
+        *warnings = conversion.warnings;
     if (!writeTemporaryFile(tournament, kAdjudicatorsImportFile, conversion.xml, prompter))
         return false;
     return readAdjudicators(imported, std::string(kAdjudicatorsImportFile), prompter);
 }
 
-ImportWrite writeImport(const Tournament& tournament, Tournament& imported, Prompter& prompter) {
+ImportWrite writeImport(const Tournament& tournament, Tournament& imported, Prompter& prompter,
+                        const std::vector<RenamedRecord>& renamed) {
     if (!checkAllowed(tournament, prompter)) {
         discardImport(imported);
         return ImportWrite::Refused;
@@ -97,10 +111,13 @@ ImportWrite writeImport(const Tournament& tournament, Tournament& imported, Prom
     imported.branch = tournament.branch;
     imported.parent = tournament.parent;
     imported.knockout = tournament.knockout;
+    keepIdentities(tournament, imported, renamed);
 
     bool written = true;
+    bool confirmed = false;
     if (imported.adjudicatorCount() > 0 &&
         prompter.askOkCancel(kAlertTitle, "Write updated adjudicators to disk?")) {
+        confirmed = true;
         const std::string path = adjudicatorsPath(round, tournament.branch.view());
         if (!writeAdjudicators(imported, path)) {
             prompter.tell(kAlertTitle, couldNotWrite(path));
@@ -108,6 +125,7 @@ ImportWrite writeImport(const Tournament& tournament, Tournament& imported, Prom
         }
     }
     if (imported.teamCount() > 0 && prompter.askOkCancel(kAlertTitle, "Write updated teams to disk?")) {
+        confirmed = true;
         const std::string path = teamsPath(round, tournament.branch.view());
         if (!writeTeams(imported, path, imported.teamCount(), false)) {
             prompter.tell(kAlertTitle, couldNotWrite(path));
@@ -115,7 +133,9 @@ ImportWrite writeImport(const Tournament& tournament, Tournament& imported, Prom
         }
     }
     discardImport(imported);
-    return written ? ImportWrite::Written : ImportWrite::Failed;
+    if (!written)
+        return ImportWrite::Failed;
+    return confirmed ? ImportWrite::Written : ImportWrite::Declined;
 }
 
 void discardImport(Tournament& imported) {

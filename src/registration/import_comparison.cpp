@@ -38,8 +38,8 @@ ImportComparison compareLists(const std::vector<std::unique_ptr<Record>>& curren
     ImportComparison comparison;
     for (std::size_t index = 0; index < current.size(); ++index) {
         const Record& record = *current[index];
-        ImportItem item{record.name.str(), static_cast<int>(index),
-                        indexByName(imported, record.name.view())};
+        ImportItem item{
+            record.name.str(), static_cast<int>(index), indexByName(imported, record.name.view()), {}};
         if (item.importedIndex < 0)
             comparison.removed.push_back(item);
         else if (sameValues(record, *imported[static_cast<std::size_t>(item.importedIndex)]))
@@ -50,7 +50,7 @@ ImportComparison compareLists(const std::vector<std::unique_ptr<Record>>& curren
     for (std::size_t index = 0; index < imported.size(); ++index) {
         const Record& record = *imported[index];
         if (indexByName(current, record.name.view()) < 0)
-            comparison.added.push_back({record.name.str(), -1, static_cast<int>(index)});
+            comparison.added.push_back({record.name.str(), -1, static_cast<int>(index), {}});
     }
     return comparison;
 }

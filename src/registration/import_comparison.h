@@ -18,9 +18,10 @@ struct Adjudicator;
 // Teams compare both speakers and the first institution; adjudicators the first institution and class.
 
 struct ImportItem {
-    std::string name;       // UTF-8, as stored
-    int currentIndex = -1;  // in the registered list; -1 for Added
-    int importedIndex = -1; // in the import; -1 for Removed
+    std::string name;         // UTF-8, as stored
+    int currentIndex = -1;    // in the registered list; -1 for Added
+    int importedIndex = -1;   // in the import; -1 for Removed
+    std::string previousName; // a record the review paired under another name: its registered name
 };
 
 struct ImportComparison {

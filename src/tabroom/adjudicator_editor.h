@@ -6,6 +6,7 @@
 // again after Cancel. Texts are UTF-8.
 
 #include "model/records.h"
+#include "registration/import_kind.h"
 
 #include <array>
 #include <cstddef>
@@ -33,10 +34,6 @@ inline constexpr const char* kAdvancedModeCaption =
     "Advanced mode: define free attributes for better mixing in adjudication panels";
 inline constexpr const char* kAddAdjudicatorCaption = "Add adjudicator";
 inline constexpr const char* kRemoveAdjudicatorCaption = "Remove adjudicator";
-inline constexpr const char* kImportDataCaption = "Import data";
-inline constexpr const char* kImportFromClipboardCaption = "Import from clipboard";
-inline constexpr const char* kImportFromTextFileCaption = "Import from text file";
-inline constexpr const char* kImportOnlyBeforeFirstDebate = "(only possible before 1st debate)";
 inline constexpr const char* kBalancingNote =
     "(If there are more no-break Panelists or no-break Chairs than needed, the best of them will "
     "automatically be assigned to relevant debates as Panelists.)";
@@ -51,9 +48,6 @@ inline constexpr const char* kNoTeamConflict = "(none)";
 inline constexpr const char* kUnnamedAdjudicator = "unnamed";
 inline constexpr const char* kUnnamedAdjudicatorHome = "unnamed_a";
 inline constexpr int kNewAdjudicatorClass = 5;
-
-// Longest name, institution or attribute text an adjudicator can hold, in UTF-8 bytes.
-inline constexpr std::size_t kAdjudicatorTextLimit = decltype(Adjudicator::name)::capacity;
 
 inline constexpr const char* kNameClashHint = "Another adjudicator has the same name.";
 inline constexpr const char* kTooManyAdjudicators =

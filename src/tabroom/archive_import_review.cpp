@@ -63,9 +63,11 @@ bool acceptArchiveImport(Tournament& tournament, Tournament& imported, Prompter&
     const int32_t venueCountBefore = tournament.venueCount;
     const int32_t nextVenueIdBefore = tournament.nextVenueId;
     JournaledChange change(tournament.folder);
-    const bool stored = acceptVenues(tournament, imported, prompter) &&
-                        writeImport(tournament, imported, prompter) == ImportWrite::Written &&
-                        commitWithRetry(change, prompter);
+    // Declining the teams and adjudicators still keeps venues that were confirmed.
+    const bool stored = acceptVenues(tournament, imported, prompter) && [&] {
+        const ImportWrite written = writeImport(tournament, imported, prompter);
+        return written == ImportWrite::Written || written == ImportWrite::Declined;
+    }() && commitWithRetry(change, prompter);
     if (!stored) {
         change.discard();
         discardImport(imported);

@@ -149,20 +149,25 @@ CommandOutcome tabText(Tournament& tournament, TabKind kind, Prompter& prompter,
 
 CommandOutcome importRegistration(Tournament& tournament, ImportKind kind, const std::string& text,
                                   const std::string& source, Prompter& prompter, Prompter& review,
-                                  ImportComparison& comparison) {
+                                  ImportComparison& comparison, std::vector<std::string>* warnings) {
     if (const CommandOutcome writable = requireWritableRound(tournament); !writable)
         return writable;
-    const bool teams = kind == ImportKind::Teams;
     Tournament imported;
-    const bool read = teams ? importTeamText(tournament, imported, text, prompter)
-                            : importAdjudicatorText(tournament, imported, text, prompter);
+    std::vector<std::string> conversionWarnings;
+    const CommandOutcome read = readImportText(tournament, imported, kind, text, ImportEncoding::Ansi, source,
+                                               prompter, conversionWarnings);
+    if (warnings)
+        *warnings = conversionWarnings;
     if (!read)
+        return read;
+    comparison = kind == ImportKind::Teams ? compareTeams(tournament, imported)
+                                           : compareAdjudicators(tournament, imported);
+    ImportWrite written = ImportWrite::Failed;
+    if (!acceptImport(tournament, imported, review, {}, &written))
         return CommandOutcome::refused();
-    if ((teams ? imported.teamCount() : imported.adjudicatorCount()) == 0)
-        return CommandOutcome::refused(std::string("no ") + (teams ? "teams" : "adjudicators") +
-                                       " found in '" + source + "'; nothing was written");
-    comparison = teams ? compareTeams(tournament, imported) : compareAdjudicators(tournament, imported);
-    return acceptImport(tournament, imported, review) ? CommandOutcome::success() : CommandOutcome::refused();
+    if (written == ImportWrite::Declined)
+        return CommandOutcome::refused("nothing was written");
+    return CommandOutcome::success();
 }
 
 } // namespace palavrine

@@ -3,6 +3,7 @@
 // The main window's round commands for a caller without windows (the command line): each runs the same
 // sequence as the window, with the windows' OK given and every outcome returned instead of shown.
 
+#include "registration/import_kind.h"
 #include "tabroom/command_outcome.h"
 
 #include <cstdint>
@@ -83,13 +84,13 @@ enum class TabKind { Teams, Speakers };
 CommandOutcome tabText(Tournament& tournament, TabKind kind, Prompter& prompter, std::string& text);
 
 // The import of teams or adjudicators from tab-separated text (ANSI code page) with the review's OK:
-// reads the text, compares it with the registration (`comparison`) and writes it as the current
-// round's list, `review` answering the review's questions. Refused "no teams found in 'FILE'; nothing
-// was written" for a text without any, where `source` names the text, and first when the round may not
-// be written (requireWritableRound).
-enum class ImportKind { Teams, Adjudicators };
+// reads the text (readImportText, its warnings into `warnings`), compares it with the registration
+// (`comparison`) and writes it as the current round's list, `review` answering the review's questions.
+// Refused "no teams found in 'FILE'; nothing was written" for a text without any, where `source` names
+// the text, "nothing was written" when no file was confirmed, and first when the round may not be
+// written (requireWritableRound).
 CommandOutcome importRegistration(Tournament& tournament, ImportKind kind, const std::string& text,
                                   const std::string& source, Prompter& prompter, Prompter& review,
-                                  ImportComparison& comparison);
+                                  ImportComparison& comparison, std::vector<std::string>* warnings = nullptr);
 
 } // namespace palavrine

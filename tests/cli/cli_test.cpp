@@ -93,7 +93,7 @@ TEST(CliImportTest, ImportedTeamsShowInTheStatus) {
     ASSERT_EQ(run({"new", folder.file("T.trm")}).status, 0);
     folder.write("teams.txt", "Alpha\tAnn\tBob\tUni\r\nBeta\r\nGamma\tC\tD\tUni\t\t\tN\r\n");
 
-    const CliRun imported = run({"import-teams", folder.file("T.trm"), folder.file("teams.txt")});
+    const CliRun imported = run({"import-teams", folder.file("T.trm"), folder.file("teams.txt"), "--yes"});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, "Added: Alpha\nAdded: Beta\nAdded: Gamma\n");
 
@@ -103,7 +103,8 @@ TEST(CliImportTest, ImportedTeamsShowInTheStatus) {
               "Breakpoint estimate: n/a\nRelevant debates: n/a\n");
 
     // A second import from standard input is compared with the first.
-    const CliRun again = run({"import-teams", folder.file("T.trm"), "-"}, "Alpha\tAnn\tBob\tUni\nBeta\tX\n");
+    const CliRun again =
+        run({"import-teams", folder.file("T.trm"), "-", "--yes"}, "Alpha\tAnn\tBob\tUni\nBeta\tX\n");
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, "Unchanged: Alpha\nChanged: Beta\nRemoved: Gamma\n");
 }
@@ -111,8 +112,8 @@ TEST(CliImportTest, ImportedTeamsShowInTheStatus) {
 TEST(CliImportTest, AdjudicatorsAreWrittenForTheCurrentRound) {
     TempFolder folder;
     ASSERT_EQ(run({"new", folder.file("T.trm")}).status, 0);
-    const CliRun imported =
-        run({"import-adjudicators", folder.file("T.trm"), "-"}, "Ada\tUni A\t7\nBen\tUni A\tUni B\t3\ty\n");
+    const CliRun imported = run({"import-adjudicators", folder.file("T.trm"), "-", "--yes"},
+                                "Ada\tUni A\t7\nBen\tUni A\tUni B\t3\ty\n");
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, "Added: Ada\nAdded: Ben\n");
     const std::string file = folder.read("Data/adjudicators1-main.xml");

@@ -24,7 +24,7 @@ std::string freshTournament(const TempFolder& folder, bool wudc = true) {
     std::string teams;
     for (const char* name : {"Ash", "Birch", "Cedar", "Dogwood", "Elm", "Fir", "Gum", "Hazel"})
         teams += std::string(name) + "\tA\tB\t" + (name[0] < 'E' ? "North" : "South") + "\r\n";
-    EXPECT_EQ(runCommand({"import-teams", path, "-"}, teams).status, 0);
+    EXPECT_EQ(runCommand({"import-teams", path, "-", "--yes"}, teams).status, 0);
     return path;
 }
 

@@ -293,8 +293,10 @@ TEST(PageServer, NeverTakesTheWritersChangeInHand) {
     ASSERT_TRUE(openTournament(writer, fixture.settings, prompter));
     ASSERT_TRUE(writer.writerLock);
     JournaledChange change(writer.folder);
-    for (const char* file : {"Data/debates4-main.dat", "Data/venues4-main.dat"})
-        ASSERT_TRUE(writeFileAtomically(fixture.folder.file(file), fixture.folder.read(file)));
+    // A blank line after the root element changes the bytes (a file that would not change is not
+    // staged at all) and nothing that is read.
+    for (const char* file : {"Data/teams4-main.xml", "Data/adjudicators4-main.xml"})
+        ASSERT_TRUE(writeFileAtomically(fixture.folder.file(file), fixture.folder.read(file) + "\r\n"));
     int renames = 0;
     setFileStepHook([&](FileStep step, const std::string&) {
         return step == FileStep::Rename && ++renames == 3 ? EIO : 0;

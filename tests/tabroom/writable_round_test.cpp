@@ -46,7 +46,7 @@ TEST(WritableRound, EveryWritingSequenceRefusesARoundNotReadWhole) {
         folder.write("Data/adjudicators4-main.xml", "garbage");
         Tournament tournament;
         ScriptedPrompter prompter;
-        openTournament(tournament, folder.file("three-rounds.trm"), prompter);
+        (void)openTournament(tournament, folder.file("three-rounds.trm"), prompter);
         ASSERT_EQ(tournament.unreadFile, "Data/adjudicators4-main.xml");
         const auto before = folder.contents();
         prompter.messages.clear();

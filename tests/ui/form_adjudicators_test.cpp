@@ -2,6 +2,7 @@
 // the class drag of the ranked overview, a shared name at OK, the main window's command, pictures.
 #include "adjudicator_models.h"
 #include "form_adjudicators.h"
+#include "form_import.h"
 #include "form_main.h"
 
 #include "suites.h"
@@ -10,20 +11,25 @@
 #include "ui_test_support.h"
 
 #include "model/tournament.h"
+#include "store/adjudicators_file.h"
+#include "support/open_round.h"
 
 #include <QAction>
-#include <QBrush>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,16 +44,6 @@ void addJudge(Tournament& tournament, const char* name, const char* home, int ad
     judge.name.assignUtf8(name);
     judge.home[0].assignUtf8(home);
     judge.adjudicatorClass = adjudicatorClass;
-}
-
-// Types any text, one key event per character (QTest types only Latin-1 keys).
-void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 QString cell(const QAbstractItemModel* model, int row, int column) {
@@ -127,6 +123,7 @@ class FormAdjudicatorsTest : public QObject {
     void sharedNameIsRedAndRefusedAtOk();
     void fieldsStopAtTheirSize();
     void mainWindowSavesOrReloads();
+    void importFromTextFileThroughTheReview();
     void picturesOfTheThreeViews();
 };
 
@@ -262,7 +259,8 @@ void FormAdjudicatorsTest::fieldsStopAtTheirSize() {
     window.namedList()->setCurrentIndex(window.namedModel()->index(0, 1));
     window.nameEdit()->clear();
     // 63 two-byte letters are 126 bytes: one more letter of two bytes does not fit, one of one byte does.
-    typeText(window.nameEdit(), QString(63, QChar(0x00e9)) + QChar(0x00e9) + QStringLiteral("x"));
+    palavrine::test::typeText(window.nameEdit(),
+                              QString(63, QChar(0x00e9)) + QChar(0x00e9) + QStringLiteral("x"));
     QCOMPARE(window.nameEdit()->text(), QString(63, QChar(0x00e9)) + QStringLiteral("x"));
     QCOMPARE(tournament.adjudicator(0).name.size(), std::size_t(127));
     QTest::keyClicks(window.attributeBox(0)->lineEdit(), QStringLiteral("x"));
@@ -305,6 +303,53 @@ void FormAdjudicatorsTest::mainWindowSavesOrReloads() {
     QVERIFY(folder.read("Data/adjudicators4-main.xml")
                 .find("name=\"Dana Ruiz\" class=\"5\" home=\"unnamed_a\" id=\"4\"") != std::string::npos);
     QVERIFY(folder.exists("Registration/Adjudicators overview.html"));
+}
+
+void FormAdjudicatorsTest::importFromTextFileThroughTheReview() {
+    palavrine::test::OpenRound round;
+    addJudge(round.tournament, "Ann Lee", "Northfield", 7);
+    addJudge(round.tournament, "Bo Yu", "Southgate", 3);
+    round.tournament.adjudicators.front()->attrib[0].assignUtf8("Spanish");
+    QVERIFY(writeAdjudicators(round.tournament, "Data/adjudicators1-main.xml"));
+    round.folder.write("judges.txt", "Ann Lee\tNorthfield\t\t8\r\nCy Ng\tEastbrook\t\t5\r\n");
+
+    TFormAdjudicators window(round.tournament, round.prompter);
+    QStringList columns;
+    ImportDialogs dialogs;
+    dialogs.chooseFile = [&](QWidget*, const QString& caption, const QString& filter) {
+        columns << caption << filter;
+        return QString::fromStdString(round.folder.file("judges.txt"));
+    };
+    dialogs.runDialog = [&](QDialog& dialog) {
+        auto& review = static_cast<TFormImport&>(dialog);
+        for (int column = 0; column < 4; ++column) {
+            const QTableWidgetItem* item = review.changesGrid()->item(0, column);
+            columns << (item ? item->text() : QString());
+        }
+        QTest::mouseClick(review.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+        return review.result();
+    };
+    window.setImportDialogs(dialogs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    round.prompter.answers = {true}; // "Write updated adjudicators to disk?"
+    // The button opens its menu; the entry is clicked as the user clicks it.
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* entry = menu->findChild<QAction*>(QStringLiteral("ImportFromTextFile"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonImportData")), Qt::LeftButton);
+
+    QCOMPARE(columns, QStringList({"Select an adjudicator data file", "Text data files (*.txt)", QString(),
+                                   "Ann Lee", "Bo Yu", "Cy Ng"}));
+    QCOMPARE(round.prompter.texts(), std::vector<std::string>{"Write updated adjudicators to disk?"});
+    // Written, and the editor shows the list again; Ann keeps what the text cannot carry.
+    QCOMPARE(window.namedModel()->rowCount(), 2);
+    QCOMPARE(round.tournament.adjudicatorCount(), 2);
+    QCOMPARE(round.tournament.adjudicators.front()->attrib[0].str(), std::string("Spanish"));
+    QVERIFY(round.folder.read("Data/adjudicators1-main.xml").find("Cy Ng") != std::string::npos);
 }
 
 void FormAdjudicatorsTest::picturesOfTheThreeViews() {

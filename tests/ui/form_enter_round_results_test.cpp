@@ -38,7 +38,7 @@ struct OpenRound {
     OpenRound() {
         folder.copyFixture("three-rounds");
         palavrine::resetTournament(tournament);
-        palavrine::openTournament(tournament, folder.file("three-rounds.trm"), prompter);
+        QVERIFY(palavrine::openTournament(tournament, folder.file("three-rounds.trm"), prompter));
     }
 };
 

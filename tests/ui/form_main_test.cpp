@@ -121,7 +121,6 @@ class FormMainTest : public QObject {
     void selectOtherRoundMovesToTheChosenRound();
     void createNewBranchMovesToTheNewBranch();
     void foldersAndHelpGoThroughTheShell();
-    void commandsOfLaterWindowsSayTheyAreNotAvailable();
     void roundSlidesCloseTheProgressWindowBeforeTheStatus();
     void aboutNamesProgramAndVersion();
     void exportArchiveWritesTheChosenFileAndSaysWhatItHolds();
@@ -462,22 +461,6 @@ void FormMainTest::foldersAndHelpGoThroughTheShell() {
     QCOMPARE(main.action("HelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(main.shell.opened.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(main.shell.opened[0]).endsWith(QStringLiteral(".html")));
-}
-
-void FormMainTest::commandsOfLaterWindowsSayTheyAreNotAvailable() {
-    TempFolder folder;
-    MainWindowHarness main;
-    QVERIFY(main.openFixture(folder));
-    const std::string before = folder.read("Data/teams4-main.xml");
-    QTest::mouseClick(main.button("EditTeams"), Qt::LeftButton);
-    QVERIFY(main.trigger("EditTeamsEntry"));
-    QCOMPARE(main.prompter.messages.size(), std::size_t(2));
-    for (const auto& message : main.prompter.messages) {
-        QCOMPARE(message.title, std::string("Palavrine Status"));
-        QVERIFY(message.text.find("not available") != std::string::npos);
-    }
-    QVERIFY(main.prompter.messages[0].text.find("Edit teams") != std::string::npos);
-    QCOMPARE(folder.read("Data/teams4-main.xml"), before);
 }
 
 void FormMainTest::roundSlidesCloseTheProgressWindowBeforeTheStatus() {

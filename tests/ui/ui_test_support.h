@@ -68,6 +68,10 @@ struct SeenBox {
 // Answers the next message box with `answer` once it is shown, remembering what it showed.
 void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen);
 
+// Types `text` into `widget` one character at a time as key events carrying the text, so that letters
+// beyond Latin-1 keys reach validators as a keyboard would send them.
+void typeText(QWidget* widget, const QString& text);
+
 // Saves a picture of the window as NAME.png when PALAVRINE_SCREENSHOTS names a folder.
 void saveScreenshot(QWidget& window, const QString& name);
 
