@@ -1,6 +1,6 @@
 #include "tabroom/assign_adjudicators.h"
 
-#include "adjudication/special_needs_venues.h"
+#include "adjudication/accessible_seating.h"
 #include "model/random_source.h"
 #include "model/tournament.h"
 #include "publish/debates_page.h"

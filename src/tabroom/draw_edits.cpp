@@ -1,6 +1,6 @@
 #include "tabroom/draw_edits.h"
 
-#include "adjudication/special_needs_venues.h"
+#include "adjudication/accessible_seating.h"
 #include "model/tournament.h"
 #include "store/codepage.h"
 

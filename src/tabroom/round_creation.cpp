@@ -1,7 +1,7 @@
 #include "tabroom/round_creation.h"
 
 #include "adjudication/allocation.h"
-#include "adjudication/special_needs_venues.h"
+#include "adjudication/accessible_seating.h"
 #include "draw/bubble_pairing.h"
 #include "draw/draw_counts.h"
 #include "draw/power_pairing.h"

@@ -1,4 +1,4 @@
-#include "adjudication/special_needs_venues.h"
+#include "adjudication/accessible_seating.h"
 
 #include "drawn_round.h"
 #include "model/tournament.h"

@@ -1,4 +1,4 @@
-#include "adjudication/special_needs_venues.h"
+#include "adjudication/accessible_seating.h"
 
 #include "adjudication/panel_moves.h"
 #include "model/tournament.h"
