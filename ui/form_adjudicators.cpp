@@ -162,15 +162,9 @@ QWidget* TFormAdjudicators::createNamedPage() {
     m_removeButton->setAutoDefault(false);
     connect(m_removeButton, &QPushButton::clicked, this, &TFormAdjudicators::removeAdjudicator);
 
-    m_importMenu = new QMenu(this);
-    m_importMenu->setObjectName(QStringLiteral("ImportMenu"));
-    m_importClipboard = m_importMenu->addAction(QString::fromLatin1(palavrine::kImportFromClipboardCaption));
-    m_importClipboard->setObjectName(QStringLiteral("ImportFromClipboard"));
-    connect(m_importClipboard, &QAction::triggered, this, [this] { importData(true); });
-    m_importFile = m_importMenu->addAction(QString::fromLatin1(palavrine::kImportFromTextFileCaption));
-    m_importFile->setObjectName(QStringLiteral("ImportFromTextFile"));
-    connect(m_importFile, &QAction::triggered, this, [this] { importData(false); });
-    m_importMenu->addAction(QString::fromLatin1(palavrine::kImportOnlyBeforeFirstDebate))->setEnabled(false);
+    m_importMenu = createImportMenu(
+        this, [this] { return m_editor.importOffered(); },
+        [this](ImportSource source) { importData(source); });
     m_importButton = new QPushButton(QString::fromLatin1(palavrine::kImportDataCaption));
     m_importButton->setObjectName(QStringLiteral("ButtonImportData"));
     m_importButton->setAutoDefault(false);
@@ -364,9 +358,6 @@ void TFormAdjudicators::prepare() {
         const QSignalBlocker blocker(m_advancedMode);
         m_advancedMode->setChecked(m_editor.advancedMode());
     }
-    const bool importOffered = m_editor.importOffered();
-    m_importClipboard->setVisible(importOffered);
-    m_importFile->setVisible(importOffered);
     m_pages->setCurrentIndex(0);
     showRows();
     showChoices();
@@ -375,9 +366,8 @@ void TFormAdjudicators::prepare() {
     m_namedList->setFocus();
 }
 
-void TFormAdjudicators::importData(bool fromClipboard) {
-    if (runImportReview(this, m_tournament, palavrine::ImportKind::Adjudicators,
-                        fromClipboard ? ImportSource::Clipboard : ImportSource::TextFile, m_prompter,
+void TFormAdjudicators::importData(ImportSource source) {
+    if (runImportReview(this, m_tournament, palavrine::ImportKind::Adjudicators, source, m_prompter,
                         m_importDialogs))
         prepare();
 }

@@ -61,7 +61,7 @@ class TFormAdjudicators : public QDialog {
   public slots:
     // "Import from clipboard" / "Import from text file": the import review for adjudicators; when it
     // ends with OK the editor is prepared again.
-    void importData(bool fromClipboard);
+    void importData(ImportSource source);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,8 +125,6 @@ class TFormAdjudicators : public QDialog {
     QPushButton* m_removeButton = nullptr;
     QPushButton* m_importButton = nullptr;
     QMenu* m_importMenu = nullptr;
-    QAction* m_importClipboard = nullptr;
-    QAction* m_importFile = nullptr;
     QLabel* m_relevantAdjudicators = nullptr;
     QLabel* m_noBreakAdjudicators = nullptr;
     QLabel* m_relevantDebates = nullptr;

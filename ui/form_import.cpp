@@ -4,6 +4,7 @@
 
 #include "model/prompter.h"
 #include "model/tournament.h"
+#include "registration/archive_import.h"
 #include "registration/data_import.h"
 #include "tabroom/accept_import.h"
 
@@ -56,6 +57,22 @@ QTableWidgetItem* readOnlyItem(const QString& text) {
 bool runImportReview(QWidget* parent, palavrine::Tournament& tournament, palavrine::ImportKind kind,
                      ImportSource source, palavrine::Prompter& prompter, const ImportDialogs& dialogs) {
     const bool teams = kind == palavrine::ImportKind::Teams;
+    const auto runReview = [&](TFormImport& review) {
+        return (dialogs.runDialog ? dialogs.runDialog(review) : review.exec()) == QDialog::Accepted;
+    };
+    if (source == ImportSource::Archive) {
+        const QString caption = QStringLiteral("Select a tournament archive");
+        const QString filter = QStringLiteral("Tournament archives (*.xml)");
+        const QString path = dialogs.chooseFile
+                                 ? dialogs.chooseFile(parent, caption, filter)
+                                 : QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+        palavrine::Tournament imported;
+        if (path.isEmpty() ||
+            !palavrine::importArchiveFile(tournament, imported, path.toStdString(), prompter))
+            return false;
+        TFormImport review(tournament, imported, kind, prompter, {}, parent);
+        return runReview(review);
+    }
     std::string text;
     std::string sourceName;
     palavrine::ImportEncoding encoding = palavrine::ImportEncoding::Ansi;
@@ -89,7 +106,7 @@ bool runImportReview(QWidget* parent, palavrine::Tournament& tournament, palavri
         return false;
     }
     TFormImport review(tournament, imported, kind, prompter, warnings, parent);
-    return (dialogs.runDialog ? dialogs.runDialog(review) : review.exec()) == QDialog::Accepted;
+    return runReview(review);
 }
 
 QMenu* createImportMenu(QWidget* parent, std::function<bool()> allowed,
@@ -100,14 +117,18 @@ QMenu* createImportMenu(QWidget* parent, std::function<bool()> allowed,
     clipboard->setObjectName(QStringLiteral("ImportFromClipboard"));
     QAction* file = menu->addAction(QString::fromLatin1(palavrine::kImportFromTextFileCaption));
     file->setObjectName(QStringLiteral("ImportFromTextFile"));
+    QAction* archive = menu->addAction(QString::fromLatin1(palavrine::kImportFromArchiveCaption));
+    archive->setObjectName(QStringLiteral("ImportFromArchive"));
     QAction* note = menu->addAction(QString::fromLatin1(palavrine::kImportOnlyBeforeFirstDebate));
     note->setEnabled(false);
     QObject::connect(clipboard, &QAction::triggered, menu, [run] { run(ImportSource::Clipboard); });
     QObject::connect(file, &QAction::triggered, menu, [run] { run(ImportSource::TextFile); });
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [clipboard, file, allowed] {
+    QObject::connect(archive, &QAction::triggered, menu, [run] { run(ImportSource::Archive); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [clipboard, file, archive, allowed] {
         const bool enabled = allowed();
         clipboard->setEnabled(enabled);
         file->setEnabled(enabled);
+        archive->setEnabled(enabled);
     });
     return menu;
 }

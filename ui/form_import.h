@@ -20,7 +20,7 @@ class Prompter;
 } // namespace palavrine
 
 // Where the text of an import comes from.
-enum class ImportSource { Clipboard, TextFile };
+enum class ImportSource { Clipboard, TextFile, Archive };
 
 // How an import asks the desktop for a file and runs its modal window; the window tests answer both.
 // Left empty, the desktop's file dialog and the dialog's own modal loop are used.
@@ -32,7 +32,9 @@ struct ImportDialogs {
 // The import of teams or adjudicators as both editors start it: the text from a file ("Select a team
 // data file" / "Select an adjudicator data file") or the clipboard, converted and read, then the review
 // window. True when the review was confirmed: the lists were written as confirmed and the round loaded
-// again, so the calling editor fills itself again from the tournament.
+// again, so the calling editor fills itself again from the tournament. From a tournament archive
+// ("Select a tournament archive") the review shows the editor's kind, and OK writes the archive's teams
+// and adjudicators as their two questions confirm (its venues are taken by the command line only).
 bool runImportReview(QWidget* parent, palavrine::Tournament& tournament, palavrine::ImportKind kind,
                      ImportSource source, palavrine::Prompter& prompter, const ImportDialogs& dialogs = {});
 

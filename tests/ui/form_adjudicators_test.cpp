@@ -124,6 +124,7 @@ class FormAdjudicatorsTest : public QObject {
     void fieldsStopAtTheirSize();
     void mainWindowSavesOrReloads();
     void importFromTextFileThroughTheReview();
+    void importFromArchiveThroughTheReview();
     void picturesOfTheThreeViews();
 };
 
@@ -349,6 +350,42 @@ void FormAdjudicatorsTest::importFromTextFileThroughTheReview() {
     QCOMPARE(window.namedModel()->rowCount(), 2);
     QCOMPARE(round.tournament.adjudicatorCount(), 2);
     QCOMPARE(round.tournament.adjudicators.front()->attrib[0].str(), std::string("Spanish"));
+    QVERIFY(round.folder.read("Data/adjudicators1-main.xml").find("Cy Ng") != std::string::npos);
+}
+
+void FormAdjudicatorsTest::importFromArchiveThroughTheReview() {
+    palavrine::test::OpenRound round;
+    round.folder.write("other.xml",
+                       "<?xml version=\"1.0\"?><tournament name=\"T\" style=\"bp\"><participants>"
+                       "<adjudicator id=\"A1\" name=\"Cy Ng\" score=\"5\"/></participants></tournament>");
+    TFormAdjudicators window(round.tournament, round.prompter);
+    QStringList seen;
+    ImportDialogs dialogs;
+    dialogs.chooseFile = [&](QWidget*, const QString& caption, const QString& filter) {
+        seen << caption << filter;
+        return QString::fromStdString(round.folder.file("other.xml"));
+    };
+    dialogs.runDialog = [&](QDialog& dialog) {
+        auto& review = static_cast<TFormImport&>(dialog);
+        const QTableWidgetItem* added = review.changesGrid()->item(0, 3);
+        seen << (added ? added->text() : QString());
+        QTest::mouseClick(review.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+        return review.result();
+    };
+    window.setImportDialogs(dialogs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    round.prompter.answers = {true}; // "Write updated adjudicators to disk?"
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* entry = menu->findChild<QAction*>(QStringLiteral("ImportFromArchive"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonImportData")), Qt::LeftButton);
+
+    QCOMPARE(seen, QStringList({"Select a tournament archive", "Tournament archives (*.xml)", "Cy Ng"}));
+    QCOMPARE(round.tournament.adjudicatorCount(), 1);
     QVERIFY(round.folder.read("Data/adjudicators1-main.xml").find("Cy Ng") != std::string::npos);
 }
 
