@@ -124,10 +124,15 @@ CommandOutcome setBreakParameters(Tournament& tournament, const std::string& pat
 
 CommandOutcome changeVenues(Tournament& tournament, const std::string& path, const VenueChanges& changes,
                             Prompter& prompter) {
+    // Only listing the venues reads, and never waits for a writer.
+    if (!changes.any()) {
+        std::string refusal;
+        return openTournament(tournament, path, prompter, OpenFor::Reading, &refusal)
+                   ? CommandOutcome::success()
+                   : CommandOutcome::refused(refusal);
+    }
     if (CommandOutcome opened = openTournamentToChange(tournament, path, prompter); !opened)
         return opened;
-    if (!changes.any())
-        return CommandOutcome::success();
     SettingsForm form(tournament);
     if (std::string problem = changeVenueList(form, changes); !problem.empty())
         return CommandOutcome::refused(problem);
