@@ -111,6 +111,17 @@ void realisticField(Tournament& tournament) {
     }
 }
 
+// The Import button opens its menu; the entry is clicked as the user clicks it.
+void chooseImportEntry(TFormAdjudicators& window, const char* entryName) {
+    QTimer::singleShot(0, [entryName] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* entry = menu->findChild<QAction*>(QString::fromLatin1(entryName));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonImportData")), Qt::LeftButton);
+}
+
 } // namespace
 
 class FormAdjudicatorsTest : public QObject {
@@ -334,14 +345,7 @@ void FormAdjudicatorsTest::importFromTextFileThroughTheReview() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     round.prompter.answers = {true}; // "Write updated adjudicators to disk?"
-    // The button opens its menu; the entry is clicked as the user clicks it.
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QAction* entry = menu->findChild<QAction*>(QStringLiteral("ImportFromTextFile"));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonImportData")), Qt::LeftButton);
+    chooseImportEntry(window, "ImportFromTextFile");
 
     QCOMPARE(columns, QStringList({"Select an adjudicator data file", "Text data files (*.txt)", QString(),
                                    "Ann Lee", "Bo Yu", "Cy Ng"}));
@@ -376,13 +380,7 @@ void FormAdjudicatorsTest::importFromArchiveThroughTheReview() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     round.prompter.answers = {true}; // "Write updated adjudicators to disk?"
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QAction* entry = menu->findChild<QAction*>(QStringLiteral("ImportFromArchive"));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    });
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonImportData")), Qt::LeftButton);
+    chooseImportEntry(window, "ImportFromArchive");
 
     QCOMPARE(seen, QStringList({"Select a tournament archive", "Tournament archives (*.xml)", "Cy Ng"}));
     QCOMPARE(round.tournament.adjudicatorCount(), 1);
