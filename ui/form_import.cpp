@@ -7,6 +7,7 @@
 #include "registration/archive_import.h"
 #include "registration/data_import.h"
 #include "tabroom/accept_import.h"
+#include "tabroom/archive_import_review.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,7 @@ bool runImportReview(QWidget* parent, palavrine::Tournament& tournament, palavri
             !palavrine::importArchiveFile(tournament, imported, path.toStdString(), prompter))
             return false;
         TFormImport review(tournament, imported, kind, prompter, {}, parent);
+        review.takeVenuesFromArchive();
         return runReview(review);
     }
     std::string text;
@@ -305,7 +307,10 @@ bool TFormImport::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormImport::ButtonOkClick() {
     // A refusal or a failed write has been told; the editor fills itself again from the round either way.
-    (void)palavrine::acceptImport(m_tournament, m_imported, m_prompter, m_review.renamed());
+    if (m_fromArchive)
+        (void)palavrine::acceptArchiveImport(m_tournament, m_imported, m_prompter, m_review.renamed());
+    else
+        (void)palavrine::acceptImport(m_tournament, m_imported, m_prompter, m_review.renamed());
     accept();
 }
 

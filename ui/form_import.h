@@ -33,8 +33,8 @@ struct ImportDialogs {
 // data file" / "Select an adjudicator data file") or the clipboard, converted and read, then the review
 // window. True when the review was confirmed: the lists were written as confirmed and the round loaded
 // again, so the calling editor fills itself again from the tournament. From a tournament archive
-// ("Select a tournament archive") the review shows the editor's kind, and OK writes the archive's teams
-// and adjudicators as their two questions confirm (its venues are taken by the command line only).
+// ("Select a tournament archive") the review shows the editor's kind, and OK writes the archive's
+// venues, adjudicators and teams as their questions confirm, as the command line's import does.
 bool runImportReview(QWidget* parent, palavrine::Tournament& tournament, palavrine::ImportKind kind,
                      ImportSource source, palavrine::Prompter& prompter, const ImportDialogs& dialogs = {});
 
@@ -55,6 +55,10 @@ class TFormImport : public QDialog {
                 palavrine::ImportKind kind, palavrine::Prompter& prompter,
                 const std::vector<std::string>& warnings, QWidget* parent = nullptr);
     ~TFormImport() override;
+
+    // OK also offers the archive's venues ("Write updated venues to disk?") with the teams and
+    // adjudicators, in one change.
+    void takeVenuesFromArchive() { m_fromArchive = true; }
 
     QTableWidget* changesGrid() const { return m_changes; }
     QTableWidget* detailsGrid() const { return m_details; }
@@ -78,6 +82,7 @@ class TFormImport : public QDialog {
     palavrine::Tournament& m_tournament;
     palavrine::Tournament& m_imported;
     palavrine::Prompter& m_prompter;
+    bool m_fromArchive = false;
     palavrine::ImportReview m_review;
 
     QTableWidget* m_changes;

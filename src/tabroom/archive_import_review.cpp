@@ -48,7 +48,8 @@ ArchiveComparison compareArchiveImport(const Tournament& tournament, const Tourn
             compareVenues(tournament, imported)};
 }
 
-bool acceptArchiveImport(Tournament& tournament, Tournament& imported, Prompter& prompter) {
+bool acceptArchiveImport(Tournament& tournament, Tournament& imported, Prompter& prompter,
+                         const std::vector<RenamedRecord>& renamed) {
     if (!isImportAllowed(tournament)) {
         prompter.tell(kAlertTitle, kImportNotAllowedText);
         discardImport(imported);
@@ -65,7 +66,7 @@ bool acceptArchiveImport(Tournament& tournament, Tournament& imported, Prompter&
     JournaledChange change(tournament.folder);
     // Declining the teams and adjudicators still keeps venues that were confirmed.
     const bool stored = acceptVenues(tournament, imported, prompter) && [&] {
-        const ImportWrite written = writeImport(tournament, imported, prompter);
+        const ImportWrite written = writeImport(tournament, imported, prompter, renamed);
         return written == ImportWrite::Written || written == ImportWrite::Declined;
     }() && commitWithRetry(change, prompter);
     if (!stored) {

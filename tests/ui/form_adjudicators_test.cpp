@@ -361,7 +361,9 @@ void FormAdjudicatorsTest::importFromArchiveThroughTheReview() {
     palavrine::test::OpenRound round;
     round.folder.write("other.xml",
                        "<?xml version=\"1.0\"?><tournament name=\"T\" style=\"bp\"><participants>"
-                       "<adjudicator id=\"A1\" name=\"Cy Ng\" score=\"5\"/></participants></tournament>");
+                       "<adjudicator id=\"A1\" name=\"Cy Ng\" score=\"5\"/></participants>"
+                       "<venue id=\"V1\">Hall 9</venue></tournament>");
+    round.tournament.fileName = round.folder.file("Test Open.trm"); // venues are kept with the settings
     TFormAdjudicators window(round.tournament, round.prompter);
     QStringList seen;
     ImportDialogs dialogs;
@@ -379,11 +381,15 @@ void FormAdjudicatorsTest::importFromArchiveThroughTheReview() {
     window.setImportDialogs(dialogs);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    round.prompter.answers = {true}; // "Write updated adjudicators to disk?"
+    round.prompter.answers = {true, true}; // venues, then adjudicators
     chooseImportEntry(window, "ImportFromArchive");
 
     QCOMPARE(seen, QStringList({"Select a tournament archive", "Tournament archives (*.xml)", "Cy Ng"}));
+    QCOMPARE(round.prompter.texts(), (std::vector<std::string>{"Write updated venues to disk?",
+                                                               "Write updated adjudicators to disk?"}));
     QCOMPARE(round.tournament.adjudicatorCount(), 1);
+    QCOMPARE(round.tournament.venueCount, 1);
+    QCOMPARE(round.tournament.venues[0].name.str(), std::string("Hall 9"));
     QVERIFY(round.folder.read("Data/adjudicators1-main.xml").find("Cy Ng") != std::string::npos);
 }
 
