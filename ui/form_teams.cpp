@@ -123,7 +123,7 @@ TFormTeams::TFormTeams(palavrine::Tournament& tournament, palavrine::Prompter& p
     setTabOrder(m_members, m_memberName);
     setTabOrder(m_memberName, m_addButton);
 
-    resize(1180, 720);
+    resize(1320, 720);
     showAll();
     focusName();
 }
@@ -151,8 +151,8 @@ QWidget* TFormTeams::createListPage() {
     header->setHighlightSections(false);
     const QFontMetrics metrics = m_list->fontMetrics();
     const int widths[] = {metrics.horizontalAdvance(QStringLiteral("(512)")) + 16,
-                          metrics.horizontalAdvance(QLatin1Char('M')) * 14,
-                          metrics.horizontalAdvance(QLatin1Char('M')) * 13,
+                          metrics.horizontalAdvance(QLatin1Char('M')) * 20,
+                          metrics.horizontalAdvance(QLatin1Char('M')) * 17,
                           metrics.horizontalAdvance(QStringLiteral("SL")) + 20,
                           metrics.horizontalAdvance(QStringLiteral("SN")) + 20,
                           metrics.horizontalAdvance(QStringLiteral("Rank")) + 20,
@@ -321,6 +321,9 @@ void TFormTeams::showRow(int row) {
             m_list->setItem(row, column, item);
         }
         item->setText(fromUtf8(m_form.cell(row, kind)));
+        // Long names and institutions may be cut at the column's edge; the whole text is a hover away.
+        if (kind == TeamColumn::Name || kind == TeamColumn::Institutions || kind == TeamColumn::Members)
+            item->setToolTip(item->text());
         if (kind == TeamColumn::Number || kind == TeamColumn::Rank || kind == TeamColumn::SL ||
             kind == TeamColumn::SN)
             item->setTextAlignment(Qt::AlignCenter);

@@ -41,7 +41,9 @@ void saveScreenshot(QWidget& window, const QString& name) {
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    window.adjustSize();
+    // A window that sets its own opening size is pictured at that size, as users first see it.
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
     window.show();
     window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
