@@ -123,6 +123,27 @@ TEST(ReadAdjudicators, ReadsBackWhatWasWrittenWithInstitutionsClosedUp) {
     EXPECT_EQ(folder.read("again.xml"), kTwoAdjudicators);
 }
 
+// Found by fuzzing: an adjudicator with a second institution but no first. The slots close up on the
+// next read, so the second writing is the first that stays as it is.
+TEST(ReadAdjudicators, ASecondInstitutionWithoutAFirstMovesUpOnceAndThenStays) {
+    TempFolder folder;
+    folder.write("adjudicators.xml", "<a><adjud><home></home><home>v</home></adjud></a>");
+    ScriptedPrompter prompter;
+    std::array<Tournament, 3> passes;
+    const std::array<const char*, 4> files = {"adjudicators.xml", "1.xml", "2.xml", "3.xml"};
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        passes[pass].folder = folder.path();
+        ASSERT_TRUE(readAdjudicators(passes[pass], files[pass], prompter));
+        ASSERT_TRUE(writeAdjudicators(passes[pass], files[pass + 1]));
+    }
+    EXPECT_TRUE(passes[0].adjudicator(0).home[0].empty());
+    EXPECT_EQ(passes[0].adjudicator(0).home[1].view(), "v");
+    EXPECT_EQ(passes[1].adjudicator(0).home[0].view(), "v");
+    EXPECT_TRUE(passes[1].adjudicator(0).home[1].empty());
+    EXPECT_NE(folder.read("1.xml"), folder.read("2.xml"));
+    EXPECT_EQ(folder.read("2.xml"), folder.read("3.xml"));
+}
+
 TEST(ReadAdjudicators, FillsSlotsAsTheElementsSay) {
     TempFolder folder;
     folder.write(
