@@ -122,6 +122,26 @@ void chooseImportEntry(TFormAdjudicators& window, const char* entryName) {
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ButtonImportData")), Qt::LeftButton);
 }
 
+// Answers the import's file dialog with `path` and confirms the review with OK; `seen` receives the
+// dialog's caption and filter, then the four columns of the review's first row.
+ImportDialogs confirmingImport(QStringList& seen, const std::string& path) {
+    ImportDialogs dialogs;
+    dialogs.chooseFile = [&seen, path](QWidget*, const QString& caption, const QString& filter) {
+        seen << caption << filter;
+        return QString::fromStdString(path);
+    };
+    dialogs.runDialog = [&seen](QDialog& dialog) {
+        auto& review = static_cast<TFormImport&>(dialog);
+        for (int column = 0; column < 4; ++column) {
+            const QTableWidgetItem* item = review.changesGrid()->item(0, column);
+            seen << (item ? item->text() : QString());
+        }
+        QTest::mouseClick(review.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
+        return review.result();
+    };
+    return dialogs;
+}
+
 } // namespace
 
 class FormAdjudicatorsTest : public QObject {
@@ -327,21 +347,7 @@ void FormAdjudicatorsTest::importFromTextFileThroughTheReview() {
 
     TFormAdjudicators window(round.tournament, round.prompter);
     QStringList columns;
-    ImportDialogs dialogs;
-    dialogs.chooseFile = [&](QWidget*, const QString& caption, const QString& filter) {
-        columns << caption << filter;
-        return QString::fromStdString(round.folder.file("judges.txt"));
-    };
-    dialogs.runDialog = [&](QDialog& dialog) {
-        auto& review = static_cast<TFormImport&>(dialog);
-        for (int column = 0; column < 4; ++column) {
-            const QTableWidgetItem* item = review.changesGrid()->item(0, column);
-            columns << (item ? item->text() : QString());
-        }
-        QTest::mouseClick(review.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
-        return review.result();
-    };
-    window.setImportDialogs(dialogs);
+    window.setImportDialogs(confirmingImport(columns, round.folder.file("judges.txt")));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     round.prompter.answers = {true}; // "Write updated adjudicators to disk?"
@@ -366,25 +372,14 @@ void FormAdjudicatorsTest::importFromArchiveThroughTheReview() {
     round.tournament.fileName = round.folder.file("Test Open.trm"); // venues are kept with the settings
     TFormAdjudicators window(round.tournament, round.prompter);
     QStringList seen;
-    ImportDialogs dialogs;
-    dialogs.chooseFile = [&](QWidget*, const QString& caption, const QString& filter) {
-        seen << caption << filter;
-        return QString::fromStdString(round.folder.file("other.xml"));
-    };
-    dialogs.runDialog = [&](QDialog& dialog) {
-        auto& review = static_cast<TFormImport&>(dialog);
-        const QTableWidgetItem* added = review.changesGrid()->item(0, 3);
-        seen << (added ? added->text() : QString());
-        QTest::mouseClick(review.findChild<QPushButton*>(QStringLiteral("ButtonOk")), Qt::LeftButton);
-        return review.result();
-    };
-    window.setImportDialogs(dialogs);
+    window.setImportDialogs(confirmingImport(seen, round.folder.file("other.xml")));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     round.prompter.answers = {true, true}; // venues, then adjudicators
     chooseImportEntry(window, "ImportFromArchive");
 
-    QCOMPARE(seen, QStringList({"Select a tournament archive", "Tournament archives (*.xml)", "Cy Ng"}));
+    QCOMPARE(seen, QStringList({"Select a tournament archive", "Tournament archives (*.xml)", QString(),
+                                QString(), QString(), "Cy Ng"}));
     QCOMPARE(round.prompter.texts(), (std::vector<std::string>{"Write updated venues to disk?",
                                                                "Write updated adjudicators to disk?"}));
     QCOMPARE(round.tournament.adjudicatorCount(), 1);
