@@ -24,10 +24,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using palavrine::TeamColumn;
 using palavrine::TeamsFocus;
@@ -123,7 +126,9 @@ TFormTeams::TFormTeams(palavrine::Tournament& tournament, palavrine::Prompter& p
     setTabOrder(m_members, m_memberName);
     setTabOrder(m_memberName, m_addButton);
 
-    resize(1320, 720);
+    // Room for long names beside the details; never more than the screen has.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(1320, screen.width()), std::min(720, screen.height()));
     showAll();
     focusName();
 }
